@@ -99,15 +99,16 @@ private:
     };
     // Applies one pending event; false when it must wait for the next frame.
     bool Latch(const Event& event);
+    // Presses or releases STATE; false when STATE already changed in this frame.
     static bool Transition(ButtonState& state, bool press);
+    void MoveTo(Vector2 pos);
 
     std::vector<Event> pending_;
     ButtonState finger_;
     ButtonState second_;
     ButtonState keys_[static_cast<int>(Key::Count)];
     Vector2 position_{0.0f, 0.0f};
-    Vector2 dragStart_{0.0f, 0.0f};  // where this frame's drag is measured from
-    Vector2 delta_{0.0f, 0.0f};
+    Vector2 delta_{0.0f, 0.0f};  // this frame's movement of the held finger
     float sensitivity_ = 0.1f;
     int screenWidth_ = 1920;
     int screenHeight_ = 1080;
@@ -145,7 +146,8 @@ public:
     InputScript& Up(When when, Vector2 pos);
     // Press and release in the same gap: down in that frame, up in the next.
     InputScript& Tap(When when, Vector2 pos);
-    // Press at FROM, then FRAMES frames of even moves, released at TO in the last (FRAMES >= 1).
+    // Press at FROM, then one even step towards TO each frame; the release at TO comes FRAMES
+    // frames after the press (FRAMES >= 1).
     InputScript& Drag(When when, Vector2 from, Vector2 to, int frames);
     // Key pressed and released in the same gap.
     InputScript& KeyPress(When when, Key key);
