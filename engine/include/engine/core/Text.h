@@ -29,8 +29,9 @@ std::string FormatGrouped(double value, int decimals);
 std::string FormatFixed(double value, int decimals);
 // At least WIDTH digits, zero-padded after the sign: 5 -> "05", -5 -> "-05", 123 -> "123".
 std::string FormatPadded(long long value, int width);
-// Shortest text that reads back as the same value, in plain notation for decimal exponents from
-// -5 to 14 and as "1.5E+20" / "1E-07" outside: 1.5 -> "1.5", 0.1f -> "0.1", 100 -> "100".
+// Shortest text that reads back as the same value (a float as a float), in plain notation for
+// decimal exponents from -4 to 14 and as "1.5E+20" / "1E-05" outside: 1.5 -> "1.5",
+// 0.1f -> "0.1", 100 -> "100". Negative zero prints "0".
 std::string FormatShortest(double value);
 std::string FormatShortest(float value);
 
