@@ -7,8 +7,10 @@
 // that. The database runs with synchronous=NORMAL: in WAL mode that is safe against crashes of
 // the process and never corrupts the file; only a power cut may drop the very last commits.
 //
-// Cost: a read is one cached prepared statement (a few microseconds); a set is one small
-// transaction (see bench/bench_preferences). Keys are always bound parameters, never SQL text.
+// Cost: the values are also held in memory, so a read is a hash lookup and never touches the
+// database; a set is one small transaction through a cached prepared statement (tens of
+// microseconds, see bench/bench_preferences). Keys are always bound parameters, never SQL text.
+// One store per file: a store does not see changes that another process makes to its file.
 //
 // Bad data never crashes and never loses player data: a database that cannot be opened or is
 // damaged is moved aside as "<name>.corrupt-<n>" and a fresh store is started; if even that
@@ -58,7 +60,9 @@ public:
     void DeleteAll();
 
     // Explicit write-out: checkpoints the log into the main database file. The store is durable
-    // without it. Also retries writes that failed earlier (see below). False on failure (logged).
+    // without it. Also retries writes the database refused earlier (a full disk, an I/O error:
+    // such values stay readable in this run and are retried on every later write). False while
+    // something is still unwritten (logged when the write failed) or the checkpoint fails.
     bool Save();
 
     // The database path, or "" for a store in memory.
