@@ -245,6 +245,15 @@ TEST(Vector, RotateTowardsTurnsByTheGivenRadians) {
     EXPECT_NEAR(Vector3::Angle(half, Vector3::forward), 90.0f, 0.01f);
 }
 
+TEST(Vector, SlerpKeepsToTheArc) {
+    const Vector3 mid = Vector3::Slerp(Vector3::forward, Vector3::right * 3.0f, 0.5f);
+    EXPECT_NEAR(mid.magnitude(), 2.0f, kTol);
+    EXPECT_NEAR(Vector3::Angle(mid, Vector3::forward), 45.0f, 0.01f);
+    EXPECT_EQ(Vector3::Slerp(Vector3::forward, Vector3::right, 7.0f), Vector3::right);
+    EXPECT_NEAR(Vector3::Angle(Vector3::Slerp(Vector3::forward, Vector3::back, 0.5f), Vector3::forward), 90.0f, 0.01f);
+    EXPECT_EQ(Vector3::Slerp(Vector3::zero, Vector3::up * 2.0f, 0.5f), Vector3::up);
+}
+
 TEST(Vector, SmoothDampVectorConvergesWithoutOvershoot) {
     Vector3 current(0, 0, 0);
     const Vector3 target(3, -4, 12);

@@ -216,6 +216,10 @@ struct Vector3 {
         return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
     }
     static Vector3 ClampMagnitude(const Vector3& v, float maxLength);
+    // Interpolates direction along the great circle and length linearly (T clamped in Slerp).
+    // Vectors of (almost) zero length fall back to a straight Lerp.
+    static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
+    static Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t);
     // Rotates CURRENT towards TARGET by at most MAXRADIANSDELTA of angle and MAXMAGNITUDEDELTA of
     // length (the radians are as the name says, not degrees).
     static Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,

@@ -29,6 +29,12 @@ std::string FormatGrouped(double value, int decimals);
 std::string FormatFixed(double value, int decimals);
 // At least WIDTH digits, zero-padded after the sign: 5 -> "05", -5 -> "-05", 123 -> "123".
 std::string FormatPadded(long long value, int width);
+// A floating value would silently lose its fraction in the integer forms above; say which you mean
+// (FormatGrouped(value, 0), or round first).
+template <std::floating_point T>
+std::string FormatGrouped(T value) = delete;
+template <std::floating_point T>
+std::string FormatPadded(T value, int width) = delete;
 // Shortest text that reads back as the same value (a float as a float), in plain notation for
 // decimal exponents from -4 to 14 and as "1.5E+20" / "1E-05" outside: 1.5 -> "1.5",
 // 0.1f -> "0.1", 100 -> "100". Negative zero prints "0".

@@ -119,6 +119,33 @@ Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength) {
     return v;
 }
 
+namespace {
+
+// Some axis perpendicular to the unit vector V.
+Vector3 AnyPerpendicular(const Vector3& v) {
+    return Vector3::Cross(v, std::fabs(v.y) < 0.99f ? Vector3::up : Vector3::right).normalized();
+}
+
+}  // namespace
+
+Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
+
+Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+    const float magA = a.magnitude();
+    const float magB = b.magnitude();
+    if (magA <= kNormalizeEpsilon || magB <= kNormalizeEpsilon) return LerpUnclamped(a, b, t);
+    const Vector3 from = a / magA;
+    const Vector3 to = b / magB;
+    const float angle = std::acos(Mathf::Clamp(Dot(from, to), -1.0f, 1.0f));
+    const float mag = magA + (magB - magA) * t;
+    if (angle < 1e-6f) return from * mag;
+    Vector3 axis = Cross(from, to);
+    if (axis.sqrMagnitude() < 1e-12f) axis = AnyPerpendicular(from);
+    return (Quaternion::AngleAxis(angle * t * Mathf::Rad2Deg, axis) * from).normalized() * mag;
+}
+
 Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,
                                float maxMagnitudeDelta) {
     const float currentMag = current.magnitude();
@@ -134,7 +161,7 @@ Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target, fl
     Vector3 axis = Cross(from, to);
     if (axis.sqrMagnitude() < 1e-12f) {
         // Opposite directions: any perpendicular axis is a shortest way round.
-        axis = Cross(from, std::fabs(from.y) < 0.99f ? up : right);
+        axis = AnyPerpendicular(from);
     }
     const Quaternion turn = Quaternion::AngleAxis(maxRadiansDelta * Mathf::Rad2Deg, axis);
     return (turn * from).normalized() * newMag;
