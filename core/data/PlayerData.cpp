@@ -214,9 +214,7 @@ void WriteString(std::string_view key, std::string_view value) {
 }
 
 // Only an exact 1 is true: a stored 2 (or -1) is not a yes.
-bool ReadBool(std::string_view key, bool fallback) {
-    return ReadInt(key, fallback ? 1 : 0) == 1;
-}
+bool ReadBool(std::string_view key, bool fallback) { return ReadInt(key, fallback ? 1 : 0) == 1; }
 void WriteBool(std::string_view key, bool value) { WriteInt(key, value ? 1 : 0); }
 
 // The key holds "muted": 0 (the default) is on, and only an exact 0 is on.
@@ -225,8 +223,8 @@ void WriteInvertedBool(std::string_view key, bool on) { WriteInt(key, on ? 0 : 1
 
 // The event goes first, with the value still stored, so a listener reading the property sees
 // the old balance; it is raised on every write, changed or not.
-void WriteCurrency(std::string_view key, int fallback, engine::Event<int, int>& changed, int value) {
-    changed.Invoke(ReadInt(key, fallback), value);
+void WriteCurrency(std::string_view key, engine::Event<int, int>& changed, int stored, int value) {
+    changed.Invoke(stored, value);
     WriteInt(key, value);
 }
 
@@ -275,13 +273,15 @@ std::string MarketItemKey(std::string_view id) {
 }  // namespace
 
 int PlayerData::Coin() { return ReadInt(keys::Coin, 1000); }
-void PlayerData::SetCoin(int value) { WriteCurrency(keys::Coin, 1000, CoinChanged, value); }
+void PlayerData::SetCoin(int value) { WriteCurrency(keys::Coin, CoinChanged, Coin(), value); }
 
 int PlayerData::Diamond() { return ReadInt(keys::Diamond, 0); }
-void PlayerData::SetDiamond(int value) { WriteCurrency(keys::Diamond, 0, DiamondChanged, value); }
+void PlayerData::SetDiamond(int value) { WriteCurrency(keys::Diamond, DiamondChanged, Diamond(), value); }
 
 int PlayerData::MoneyBoxDiamond() { return ReadInt(keys::MoneyBoxDiamond, 0); }
-void PlayerData::SetMoneyBoxDiamond(int value) { WriteCurrency(keys::MoneyBoxDiamond, 0, MoneyBoxChanged, value); }
+void PlayerData::SetMoneyBoxDiamond(int value) {
+    WriteCurrency(keys::MoneyBoxDiamond, MoneyBoxChanged, MoneyBoxDiamond(), value);
+}
 
 int PlayerData::LastPlayedLevel() { return ReadInt(keys::LastPlayedLevel, 0); }
 void PlayerData::SetLastPlayedLevel(int value) { WriteInt(keys::LastPlayedLevel, value); }
@@ -298,32 +298,52 @@ void PlayerData::SetIsFirstInit(bool value) { WriteBool(keys::IsFirstInit, value
 std::optional<engine::DateTime> PlayerData::FirstInitDate() { return ReadDate(keys::FirstInitDate); }
 void PlayerData::SetFirstInitDate(const engine::DateTime& value) { WriteDate(keys::FirstInitDate, value); }
 
-std::optional<engine::DateTime> PlayerData::NextShowIntersDate() { return ReadDate(keys::NextShowIntersDate); }
-void PlayerData::SetNextShowIntersDate(const engine::DateTime& value) { WriteDate(keys::NextShowIntersDate, value); }
+std::optional<engine::DateTime> PlayerData::NextShowIntersDate() {
+    return ReadDate(keys::NextShowIntersDate);
+}
+void PlayerData::SetNextShowIntersDate(const engine::DateTime& value) {
+    WriteDate(keys::NextShowIntersDate, value);
+}
 
 int PlayerData::OpenGameCount() { return ReadInt(keys::OpenGameCount, 0); }
 void PlayerData::SetOpenGameCount(int value) { WriteInt(keys::OpenGameCount, value); }
 
 std::string PlayerData::SelectedAssaultWeapon() { return ReadString(keys::SelectedAssaultWeapon, "0"); }
-void PlayerData::SetSelectedAssaultWeapon(std::string_view id) { WriteString(keys::SelectedAssaultWeapon, id); }
+void PlayerData::SetSelectedAssaultWeapon(std::string_view id) {
+    WriteString(keys::SelectedAssaultWeapon, id);
+}
 
 std::string PlayerData::SelectedSniperWeapon() { return ReadString(keys::SelectedSniperWeapon, "100"); }
 void PlayerData::SetSelectedSniperWeapon(std::string_view id) { WriteString(keys::SelectedSniperWeapon, id); }
 
 std::string PlayerData::SelectedGrenadeLauncher() { return ReadString(keys::SelectedGrenadeLauncher, "200"); }
-void PlayerData::SetSelectedGrenadeLauncher(std::string_view id) { WriteString(keys::SelectedGrenadeLauncher, id); }
+void PlayerData::SetSelectedGrenadeLauncher(std::string_view id) {
+    WriteString(keys::SelectedGrenadeLauncher, id);
+}
 
 std::string PlayerData::SelectedArmor() { return ReadString(keys::SelectedArmor, "300"); }
 void PlayerData::SetSelectedArmor(std::string_view id) { WriteString(keys::SelectedArmor, id); }
 
-std::string PlayerData::SelectedMachineGunWeapon() { return ReadString(keys::SelectedMachineGunWeapon, "400"); }
-void PlayerData::SetSelectedMachineGunWeapon(std::string_view id) { WriteString(keys::SelectedMachineGunWeapon, id); }
+std::string PlayerData::SelectedMachineGunWeapon() {
+    return ReadString(keys::SelectedMachineGunWeapon, "400");
+}
+void PlayerData::SetSelectedMachineGunWeapon(std::string_view id) {
+    WriteString(keys::SelectedMachineGunWeapon, id);
+}
 
-std::string PlayerData::SelectedCockpitRocketWeapon() { return ReadString(keys::SelectedCockpitRocketWeapon, "500"); }
-void PlayerData::SetSelectedCockpitRocketWeapon(std::string_view id) { WriteString(keys::SelectedCockpitRocketWeapon, id); }
+std::string PlayerData::SelectedCockpitRocketWeapon() {
+    return ReadString(keys::SelectedCockpitRocketWeapon, "500");
+}
+void PlayerData::SetSelectedCockpitRocketWeapon(std::string_view id) {
+    WriteString(keys::SelectedCockpitRocketWeapon, id);
+}
 
-std::string PlayerData::SelectedCockpitMachineWeapon() { return ReadString(keys::SelectedCockpitMachineWeapon, "600"); }
-void PlayerData::SetSelectedCockpitMachineWeapon(std::string_view id) { WriteString(keys::SelectedCockpitMachineWeapon, id); }
+std::string PlayerData::SelectedCockpitMachineWeapon() {
+    return ReadString(keys::SelectedCockpitMachineWeapon, "600");
+}
+void PlayerData::SetSelectedCockpitMachineWeapon(std::string_view id) {
+    WriteString(keys::SelectedCockpitMachineWeapon, id);
+}
 
 int PlayerData::GunDamage() { return ReadInt(keys::GunDamage, 70); }
 void PlayerData::SetGunDamage(int value) { WriteInt(keys::GunDamage, value); }

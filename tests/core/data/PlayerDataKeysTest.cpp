@@ -63,25 +63,34 @@ const IntCase kIntCases[] = {
     {"CockpitMachineAmmo", 6, &PlayerData::CockpitMachineAmmo, &PlayerData::SetCockpitMachineAmmo},
     {"AssaultDeadCount", 0, &PlayerData::AssaultDeadCount, &PlayerData::SetAssaultDeadCount},
     {"AssaultHeadShotCount", 0, &PlayerData::AssaultHeadShotCount, &PlayerData::SetAssaultHeadShotCount},
-    {"AssaultExplosionShotCount", 0, &PlayerData::AssaultExplosionShotCount, &PlayerData::SetAssaultExplosionShotCount},
+    {"AssaultExplosionShotCount", 0, &PlayerData::AssaultExplosionShotCount,
+     &PlayerData::SetAssaultExplosionShotCount},
     {"SniperDeadCount", 0, &PlayerData::SniperDeadCount, &PlayerData::SetSniperDeadCount},
     {"SniperHeadShotCount", 0, &PlayerData::SniperHeadShotCount, &PlayerData::SetSniperHeadShotCount},
-    {"SniperExplosionShotCount", 0, &PlayerData::SniperExplosionShotCount, &PlayerData::SetSniperExplosionShotCount},
+    {"SniperExplosionShotCount", 0, &PlayerData::SniperExplosionShotCount,
+     &PlayerData::SetSniperExplosionShotCount},
     {"GrenadeDeadCount", 0, &PlayerData::GrenadeDeadCount, &PlayerData::SetGrenadeDeadCount},
     {"GrenadeHeadShotCount", 0, &PlayerData::GrenadeHeadShotCount, &PlayerData::SetGrenadeHeadShotCount},
-    {"GrenadeExplosionShotCount", 0, &PlayerData::GrenadeExplosionShotCount, &PlayerData::SetGrenadeExplosionShotCount},
+    {"GrenadeExplosionShotCount", 0, &PlayerData::GrenadeExplosionShotCount,
+     &PlayerData::SetGrenadeExplosionShotCount},
     {"MachineDeadCount", 0, &PlayerData::MachineDeadCount, &PlayerData::SetMachineDeadCount},
     {"MachineHeadShotCount", 0, &PlayerData::MachineHeadShotCount, &PlayerData::SetMachineHeadShotCount},
-    {"MachineExplosionShotCount", 0, &PlayerData::MachineExplosionShotCount, &PlayerData::SetMachineExplosionShotCount},
+    {"MachineExplosionShotCount", 0, &PlayerData::MachineExplosionShotCount,
+     &PlayerData::SetMachineExplosionShotCount},
     {"AssaultDeadMax", 20, &PlayerData::AssaultDeadMax, &PlayerData::SetAssaultDeadMax},
-    {"AssaultHeadShotCountMax", 10, &PlayerData::AssaultHeadShotCountMax, &PlayerData::SetAssaultHeadShotCountMax},
-    {"AssaultExplosionShotMax", 5, &PlayerData::AssaultExplosionShotMax, &PlayerData::SetAssaultExplosionShotMax},
+    {"AssaultHeadShotCountMax", 10, &PlayerData::AssaultHeadShotCountMax,
+     &PlayerData::SetAssaultHeadShotCountMax},
+    {"AssaultExplosionShotMax", 5, &PlayerData::AssaultExplosionShotMax,
+     &PlayerData::SetAssaultExplosionShotMax},
     {"SniperDeadMax", 5, &PlayerData::SniperDeadMax, &PlayerData::SetSniperDeadMax},
-    {"SniperHeadShotCountMax", 2, &PlayerData::SniperHeadShotCountMax, &PlayerData::SetSniperHeadShotCountMax},
-    {"SniperExplosionShotMax", 5, &PlayerData::SniperExplosionShotMax, &PlayerData::SetSniperExplosionShotMax},
+    {"SniperHeadShotCountMax", 2, &PlayerData::SniperHeadShotCountMax,
+     &PlayerData::SetSniperHeadShotCountMax},
+    {"SniperExplosionShotMax", 5, &PlayerData::SniperExplosionShotMax,
+     &PlayerData::SetSniperExplosionShotMax},
     {"GrenadeDeadMax", 10, &PlayerData::GrenadeDeadMax, &PlayerData::SetGrenadeDeadMax},
     {"GrenadeHeadShotMax", 10, &PlayerData::GrenadeHeadShotMax, &PlayerData::SetGrenadeHeadShotMax},
-    {"GrenadeExplosionShotMax", 7, &PlayerData::GrenadeExplosionShotMax, &PlayerData::SetGrenadeExplosionShotMax},
+    {"GrenadeExplosionShotMax", 7, &PlayerData::GrenadeExplosionShotMax,
+     &PlayerData::SetGrenadeExplosionShotMax},
     {"CurrentXp", 0, &PlayerData::CurrentXp, &PlayerData::SetCurrentXp},
     {"AllTimeXp", 0, &PlayerData::AllTimeXp, &PlayerData::SetAllTimeXp},
     {"LeagueData", 0, &PlayerData::LeagueData, &PlayerData::SetLeagueData},
@@ -108,11 +117,15 @@ const FloatCase kFloatCases[] = {
 const StringCase kStringCases[] = {
     {"SelectedAssaultWeapon", "0", &PlayerData::SelectedAssaultWeapon, &PlayerData::SetSelectedAssaultWeapon},
     {"SelectedSniperWeapon", "100", &PlayerData::SelectedSniperWeapon, &PlayerData::SetSelectedSniperWeapon},
-    {"SelectedGrenadeLauncher", "200", &PlayerData::SelectedGrenadeLauncher, &PlayerData::SetSelectedGrenadeLauncher},
+    {"SelectedGrenadeLauncher", "200", &PlayerData::SelectedGrenadeLauncher,
+     &PlayerData::SetSelectedGrenadeLauncher},
     {"SelectedArmor", "300", &PlayerData::SelectedArmor, &PlayerData::SetSelectedArmor},
-    {"SelectedMachineGunWeapon", "400", &PlayerData::SelectedMachineGunWeapon, &PlayerData::SetSelectedMachineGunWeapon},
-    {"SelectedCockpitRocketWeapon", "500", &PlayerData::SelectedCockpitRocketWeapon, &PlayerData::SetSelectedCockpitRocketWeapon},
-    {"SelectedCockpitMachineWeapon", "600", &PlayerData::SelectedCockpitMachineWeapon, &PlayerData::SetSelectedCockpitMachineWeapon},
+    {"SelectedMachineGunWeapon", "400", &PlayerData::SelectedMachineGunWeapon,
+     &PlayerData::SetSelectedMachineGunWeapon},
+    {"SelectedCockpitRocketWeapon", "500", &PlayerData::SelectedCockpitRocketWeapon,
+     &PlayerData::SetSelectedCockpitRocketWeapon},
+    {"SelectedCockpitMachineWeapon", "600", &PlayerData::SelectedCockpitMachineWeapon,
+     &PlayerData::SetSelectedCockpitMachineWeapon},
     {"Inventory", R"({"list":[]})", &PlayerData::Inventory, &PlayerData::SetInventory},
 };
 
@@ -157,12 +170,18 @@ TEST_F(PlayerDataKeys, TheKeyTextsAreDistinct) {
         keys.insert(key);
         ++rows;
     };
-    for (const auto& c : kIntCases) add(c.key);
-    for (const auto& c : kFloatCases) add(c.key);
-    for (const auto& c : kStringCases) add(c.key);
-    for (const auto& c : kBoolCases) add(c.key);
-    for (const auto& c : kInvertedCases) add(c.key);
-    for (const auto& c : kDateCases) add(c.key);
+    for (const auto& c : kIntCases)
+        add(c.key);
+    for (const auto& c : kFloatCases)
+        add(c.key);
+    for (const auto& c : kStringCases)
+        add(c.key);
+    for (const auto& c : kBoolCases)
+        add(c.key);
+    for (const auto& c : kInvertedCases)
+        add(c.key);
+    for (const auto& c : kDateCases)
+        add(c.key);
     EXPECT_EQ(keys.size(), rows);
     EXPECT_EQ(keys.size(), 81u) << "the player-data key set";
 }
