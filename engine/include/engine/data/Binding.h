@@ -49,7 +49,8 @@ public:
 
     // False for a default binding (or one whose method could not be found).
     bool valid() const { return method_ != nullptr; }
-    // The receiver: a component, or the game object for "component": "GameObject".
+    // The receiver: a component, or the game object for "component": "GameObject"; nullptr when
+    // it is gone.
     Object* target() const;
     const std::string& methodName() const { return methodName_; }
     bool hasArgument() const { return static_cast<bool>(arg_); }
@@ -57,7 +58,8 @@ public:
     // Internal: set by the loader and by cloning.
     struct Parts {
         Ref<GameObject> targetObject;
-        Ref<Component> targetComponent;  // empty when the method is the game object's
+        Ref<Component> targetComponent;  // unused when the method is the game object's
+        bool onGameObject = false;       // the method belongs to the game object itself
         std::string methodName;
         const MethodInfo* method = nullptr;
         std::shared_ptr<void> arg;  // a value of method->arg's type, or empty
@@ -73,6 +75,7 @@ private:
     std::string methodName_;
     const MethodInfo* method_ = nullptr;
     std::shared_ptr<void> arg_;
+    bool onGameObject_ = false;
 };
 
 // Calls every binding in order (an event list authored in content). A failing call does not stop
