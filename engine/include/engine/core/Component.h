@@ -19,6 +19,7 @@ class Collision;
 class Collider;
 
 namespace detail {
+class RoutineScheduler;
 // Returns T* as void* when the component is a T, else nullptr; lets non-template lookups test
 // types without std::function.
 using ComponentMatcher = void* (*)(Component*);
@@ -110,6 +111,7 @@ private:
     friend class World;
     friend class Transform;
     friend struct detail::RoutineTask;
+    friend class detail::RoutineScheduler;
 
     GameObject* gameObject_ = nullptr;
     // Index in the world's component registry (creation order), -1 when not registered.

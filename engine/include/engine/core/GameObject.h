@@ -43,6 +43,9 @@ public:
     // OnEnable, queueing Start for components that never started.
     void SetActive(bool value);
 
+    // True from the start of its destruction (OnDisable/OnDestroy running) until it is gone.
+    bool destroying() const { return destroying_; }
+
     // Adds a default-constructed T. On an object active in the hierarchy, Awake and OnEnable run
     // before this returns; otherwise they wait for activation.
     template <class T>

@@ -61,6 +61,10 @@ public:
     const std::shared_ptr<detail::LifeToken>& lifeToken() const { return token_; }
 
 private:
+    friend class World;
+    // Flips the token; only the world does it, as the last step of destruction.
+    void MarkDead() { token_->alive = false; }
+
     std::shared_ptr<detail::LifeToken> token_;
     int instanceId_;
 };

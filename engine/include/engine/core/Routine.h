@@ -65,6 +65,7 @@ public:
     std::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
+    Handle handle() const noexcept { return handle_; }
     Handle release() noexcept {
         Handle h = handle_;
         handle_ = {};
