@@ -115,15 +115,21 @@ void* Assets::LoadErased(std::string_view pathView, std::type_index as, bool log
     std::string error;
     void* result = nullptr;
     const auto& loaders = DataStore::Get().loaders;
-    if (auto l = loaders.find(as); l != loaders.end()) {
-        result = FromLoader(path, as, l->second, error);
-    } else if (const AssetEntry* e = LoadRecord(path, error)) {
-        result = e->type->Upcast(e->object, as);
-        if (!result) {
-            const TypeInfo* wanted = Registry::Instance().Find(as);
-            error = Content::PathOf(RecordFile(path)) + ": /type: asset '" + path + "' is a " + e->type->name() +
-                    ", not a " + (wanted ? wanted->name() : DemangleIndex(as));
+    try {
+        if (auto l = loaders.find(as); l != loaders.end()) {
+            result = FromLoader(path, as, l->second, error);
+        } else if (const AssetEntry* e = LoadRecord(path, error)) {
+            result = e->type->Upcast(e->object, as);
+            if (!result) {
+                const TypeInfo* wanted = Registry::Instance().Find(as);
+                error = Content::PathOf(RecordFile(path)) + ": /type: asset '" + path + "' is a " + e->type->name() +
+                        ", not a " + (wanted ? wanted->name() : DemangleIndex(as));
+            }
         }
+    } catch (const std::exception& e) {
+        // A loader or a record's constructor of game code threw.
+        error = "asset '" + path + "': " + e.what();
+        result = nullptr;
     }
     if (!result) {
         if (logErrors) log::Error(error);

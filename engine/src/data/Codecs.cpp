@@ -539,15 +539,20 @@ std::string MapCodecBase::Describe() const { return "object of " + value_.Descri
 // ---- object references ------------------------------------------------------------------------
 
 namespace {
+// True when C is of the registered type NAMED (or derives from it through registrations); every
+// Transform kind counts as a "Transform".
+bool IsOfType(const Component& c, const TypeInfo& named) {
+    const TypeInfo* t = Registry::Instance().TypeOf(c);
+    if (t && t->IsA(named)) return true;
+    return named.type() == typeid(Transform) && dynamic_cast<const Transform*>(&c) != nullptr;
+}
+
 // The component of a live object that a reference names: the first of type NAMED (when given)
 // that the codec accepts, else the first the codec accepts.
 Object* PickLive(GameObject& go, const TypeInfo* named, const RefCodecBase& codec) {
     if (codec.holdsGameObject() && !named) return &go;
     for (const auto& c : go.components()) {
-        if (named) {
-            const TypeInfo* t = Registry::Instance().TypeOf(*c);
-            if (!t || !t->IsA(*named)) continue;
-        }
+        if (named && !IsOfType(*c, *named)) continue;
         if (codec.Accepts(*c)) return codec.holdsGameObject() ? static_cast<Object*>(&go) : c.get();
     }
     return nullptr;

@@ -119,6 +119,7 @@ private:
 
 class CloneContext {
 public:
+    void Reserve(std::size_t entries) { map_.reserve(entries); }
     void Map(const Object* original, Object* copy) { map_[original] = copy; }
     // The copy of ORIGINAL when it is inside the copied tree, else ORIGINAL itself.
     Object* Remap(Object* original) const {

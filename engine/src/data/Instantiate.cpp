@@ -19,14 +19,18 @@ namespace {
 
 const char* kCloneSuffix = " (Clone)";
 
-// Resolves references of one value against the objects built from the template's nodes.
+// Resolves references of the value being read against the objects built from the template's
+// nodes (the references were resolved to nodes when the file was checked).
 class BuiltResolver final : public Resolver {
 public:
-    BuiltResolver(const std::vector<GameObject*>& built, const FieldValue& value, int node)
-        : built_(built), value_(value), node_(node) {}
+    explicit BuiltResolver(const std::vector<GameObject*>& built) : built_(built) {}
+    void SetValue(const FieldValue& value, int node) {
+        value_ = &value;
+        node_ = node;
+    }
 
     bool Find(const Json& refNode, std::string_view path, ObjectHandle& out, std::string& error) override {
-        for (const auto& [json, node] : value_.refs) {
+        for (const auto& [json, node] : value_->refs) {
             if (json == &refNode) {
                 out.live = built_[static_cast<std::size_t>(node)];
                 return out.live != nullptr;
@@ -46,8 +50,8 @@ public:
 
 private:
     const std::vector<GameObject*>& built_;
-    const FieldValue& value_;
-    int node_;
+    const FieldValue* value_ = nullptr;
+    int node_ = 0;
 };
 
 void ApplyNode(const NodeDesc& n, GameObject& go) {
@@ -86,15 +90,15 @@ void CreateObjects(World& world, const Template::Impl& impl, std::vector<GameObj
 // Phase 2: every value read into its component.
 bool FillFields(const Template::Impl& impl, const std::vector<GameObject*>& built,
                 const std::vector<std::vector<Component*>>& components, std::string& error) {
+    BuiltResolver resolver(built);
+    ReadContext ctx(impl.file, &resolver, ReadOptions{}, nullptr);
     for (std::size_t i = 0; i < impl.nodes.size(); ++i) {
         const NodeDesc& n = impl.nodes[i];
         for (std::size_t k = 0; k < n.components.size(); ++k) {
             const ComponentDesc& c = n.components[k];
-            Component* comp = components[i][k];
-            void* self = c.type->Self(*comp);
+            void* self = c.type->Self(*components[i][k]);
             for (const FieldValue& v : c.values) {
-                BuiltResolver resolver(built, v, static_cast<int>(i));
-                ReadContext ctx(impl.file, &resolver, ReadOptions{}, nullptr);
+                resolver.SetValue(v, static_cast<int>(i));
                 ctx.SetPath(v.path);
                 if (!ReadField(*v.field, self, *v.value, ctx)) {
                     error = ctx.error();
@@ -121,18 +125,26 @@ bool ParentUsable(Transform* parent) {
 
 }  // namespace
 
+// A constructor or setter of game code that throws abandons the build: what was made goes.
+bool BuildGuarded(World& world, const Template::Impl& impl, std::vector<GameObject*>& built) {
+    std::vector<std::vector<Component*>> components;
+    std::string error;
+    try {
+        CreateObjects(world, impl, built, components);
+        if (FillFields(impl, built, components, error)) return true;
+    } catch (const std::exception& e) {
+        error = impl.file + ": building an instance failed: " + e.what();
+    }
+    log::Error(error);
+    DestroyRoots(impl, built);
+    return false;
+}
+
 GameObject* BuildTemplate(World& world, const Template& t, Transform* parent, const Vector3* position,
                           const Quaternion* rotation) {
     const Template::Impl& impl = t.impl();
     std::vector<GameObject*> built;
-    std::vector<std::vector<Component*>> components;
-    CreateObjects(world, impl, built, components);
-    std::string error;
-    if (!FillFields(impl, built, components, error)) {
-        log::Error(error);
-        DestroyRoots(impl, built);
-        return nullptr;
-    }
+    if (!BuildGuarded(world, impl, built)) return nullptr;
     GameObject& root = *built[0];
     root.set_name(root.name() + kCloneSuffix);
     if (parent) root.transform().SetParent(parent, false);
@@ -145,14 +157,7 @@ GameObject* BuildTemplate(World& world, const Template& t, Transform* parent, co
 bool BuildScene(World& world, const Template& scene) {
     const Template::Impl& impl = scene.impl();
     std::vector<GameObject*> built;
-    std::vector<std::vector<Component*>> components;
-    CreateObjects(world, impl, built, components);
-    std::string error;
-    if (!FillFields(impl, built, components, error)) {
-        log::Error(error);
-        DestroyRoots(impl, built);
-        return false;
-    }
+    if (!BuildGuarded(world, impl, built)) return false;
     // Roots join in file order; each root's tree wakes as a whole.
     for (int root : impl.nodes[0].children) world.ActivateTree(*built[static_cast<std::size_t>(root)]);
     return true;
@@ -204,6 +209,14 @@ GameObject* Instantiate(World& world, const Template& original, Transform* paren
 // ---- cloning live objects ---------------------------------------------------------------------
 
 namespace {
+
+// Objects plus components in ORIGINAL's subtree: the size of the clone map.
+std::size_t CountEntries(const GameObject& original) {
+    std::size_t n = 1 + original.components().size();
+    const Transform& t = original.transform();
+    for (int k = 0; k < t.childCount(); ++k) n += CountEntries(t.GetChild(k)->gameObject());
+    return n;
+}
 
 struct ClonePair {
     const Component* original;
@@ -260,14 +273,26 @@ GameObject* Clone(const GameObject& original, Transform* parent, const Vector3* 
     if (!ParentUsable(parent)) return nullptr;
     World& world = parent ? parent->world() : original.world();
     CloneContext map;
+    const std::size_t entries = CountEntries(original);
+    map.Reserve(entries);
     std::vector<ClonePair> pairs;
-    GameObject& root = CopyObjects(world, original, nullptr, map, pairs);
-
-    for (const ClonePair& p : pairs) {
-        const void* from = p.type->Self(*p.original);
-        void* to = p.type->Self(*p.copy);
-        for (const FieldInfo& f : p.type->fields()) CopyField(f, from, to, map);
+    pairs.reserve(entries);
+    GameObject* made = nullptr;
+    try {
+        made = &CopyObjects(world, original, nullptr, map, pairs);
+        for (const ClonePair& p : pairs) {
+            const void* from = p.type->Self(*p.original);
+            void* to = p.type->Self(*p.copy);
+            for (const FieldInfo& f : p.type->fields()) CopyField(f, from, to, map);
+        }
+    } catch (const std::exception& e) {
+        log::Error("Instantiate: cloning '" + original.name() + "' failed: " + e.what());
+        if (auto* partial = dynamic_cast<GameObject*>(map.Remap(const_cast<GameObject*>(&original)));
+            partial && partial != &original)
+            DestroyImmediate(*partial);
+        return nullptr;
     }
+    GameObject& root = *made;
 
     root.set_name(original.name() + kCloneSuffix);
     if (parent) {

@@ -79,11 +79,13 @@ bool JsonUtility::RecordFromJson(std::string_view text, void* record, std::type_
     Json doc;
     if (!Parse(text, doc, error)) return false;
     ReadContext ctx(kSource, nullptr, Lenient(), nullptr);
-    if (!ReadRecordFields(*info, record, doc, ctx)) {
+    try {
+        if (ReadRecordFields(*info, record, doc, ctx)) return true;
         if (error) *error = ctx.error();
-        return false;
+    } catch (const std::exception& e) {
+        if (error) *error = std::string(kSource) + ": " + e.what();
     }
-    return true;
+    return false;
 }
 
 std::string JsonUtility::ToJson(const Component& component, bool pretty) {
@@ -120,24 +122,30 @@ bool JsonUtility::FromJsonOverwrite(std::string_view text, Component& component,
     };
     std::vector<Pending> pending;
     bool ok = true;
-    for (auto it = doc.begin(); it != doc.end() && ok; ++it) {
-        const FieldInfo* f = info->FindField(it.key());
-        if (!f) continue;
-        PathScope s(ctx, it.key());
-        void* scratch = f->codec->New();
-        pending.push_back({f, scratch});
-        ok = f->codec->Read(ReadNode(*it), scratch, ctx);
-    }
-    void* self = info->Self(component);
-    for (const Pending& p : pending) {
-        if (ok) {
-            CloneContext none;
+    std::string failure;
+    try {
+        for (auto it = doc.begin(); it != doc.end() && ok; ++it) {
+            const FieldInfo* f = info->FindField(it.key());
+            if (!f) continue;
+            PathScope s(ctx, it.key());
+            void* scratch = f->codec->New();
+            pending.push_back({f, scratch});
+            ok = f->codec->Read(ReadNode(*it), scratch, ctx);
+        }
+        if (!ok) failure = ctx.error();
+        void* self = info->Self(component);
+        CloneContext none;
+        for (const Pending& p : pending) {
+            if (!ok) break;
             if (p.field->address) p.field->codec->Copy(p.value, p.field->address(self), none);
             else p.field->set(self, p.value);
         }
-        p.field->codec->Delete(p.value);
+    } catch (const std::exception& e) {
+        ok = false;
+        failure = std::string(kSource) + ": " + e.what();
     }
-    if (!ok && error) *error = ctx.error();
+    for (const Pending& p : pending) p.field->codec->Delete(p.value);
+    if (!ok && error) *error = failure;
     return ok;
 }
 

@@ -36,6 +36,7 @@ void RegisterTestTypes() {
         .Method("Aim", &Unit::Aim)
         .Method("Fail", &Unit::Fail)
         .Method("Blink", &Unit::Blink);
+    r.Component<Fragile>("Test.Fragile").Property("value", &Fragile::value, &Fragile::set_value);
     r.Component<Mover>("Test.Mover").Field("speed", &Mover::speed).Field("anchor", &Mover::anchor).Method("Hit", &Mover::Hit);
 }
 

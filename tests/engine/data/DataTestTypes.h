@@ -83,6 +83,19 @@ public:
     int hits = 0;
 };
 
+// Keeps its value private behind a setter that refuses negative values by throwing.
+class Fragile : public engine::Component {
+public:
+    int value() const { return value_; }
+    void set_value(int v) {
+        if (v < 0) throw std::invalid_argument("negative value");
+        value_ = v;
+    }
+
+private:
+    int value_ = 0;
+};
+
 // Not registered: cloning must skip it.
 class Unregistered : public engine::Component {};
 

@@ -165,6 +165,33 @@ TEST_F(DataTest, ValuesOfEveryFormReachTheComponent) {
     EXPECT_EQ(u->table.at("k"), 4);
 }
 
+TEST_F(DataTest, TransformReferencesAndProperties) {
+    content.Write("Rig.json", R"({"name": "Rig", "components": [
+        {"type": "Test.Mover", "anchor": {"ref": "Arm/Hand"}},
+        {"type": "Test.Unit", "target": {"ref": "Arm", "component": "Transform"}},
+        {"type": "Test.Fragile", "value": 12}],
+      "children": [{"name": "Arm", "children": [{"name": "Hand"}]}]})");
+    GameObject* rig = Instantiate(*Resources::LoadTemplate("Rig"));
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->GetComponent<Mover>()->anchor.get(), rig->transform().Find("Arm/Hand"));
+    EXPECT_EQ(rig->GetComponent<Unit>()->target.get(), &rig->transform().Find("Arm")->gameObject());
+    EXPECT_EQ(rig->GetComponent<Fragile>()->value(), 12);
+}
+
+// A setter of game code that throws while an instance is built: no instance, nothing left over.
+TEST_F(DataTest, ThrowingSetterAbandonsTheInstance) {
+    content.Write("Brittle.json", R"({"name": "Brittle", "children": [{"name": "Part",
+        "components": [{"type": "Test.Unit"}, {"type": "Test.Fragile", "value": -1}]}]})");
+    const engine::Template* t = Resources::LoadTemplate("Brittle");
+    ASSERT_NE(t, nullptr);  // the value has the right form; only the setter refuses it
+    const std::size_t before = world.AllObjects().size();
+    engine::log::Capture capture;
+    EXPECT_EQ(Instantiate(*t), nullptr);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Brittle.json: building an instance failed: negative value"));
+    EXPECT_EQ(world.AllObjects().size(), before);
+    EXPECT_TRUE(tw.calls.Matching("Part.").empty());  // nothing woke
+}
+
 TEST_F(DataTest, TemplatesMayNameThemselvesThroughTemplateFields) {
     // A cluster bomb that spawns more of itself: legal, unlike an instance of itself.
     content.Write("Cluster.json", R"({"components": [{"type": "Test.Unit", "effect": {"template": "Cluster"}}]})");
