@@ -302,6 +302,8 @@ TEST_F(Scenes, LoadSceneKeepsPersistentObjectsAndCallsTheLoader) {
     drop.AddComponent<Probe>();
     DontDestroyOnLoad(keep);
     EXPECT_TRUE(keptChild.persistent());
+    Probe& keptByComponent = tw.MakeProbe("KeepToo");
+    DontDestroyOnLoad(keptByComponent);
     std::vector<std::string> loaded, raised;
     world.SetSceneLoader([&](World& w, std::string_view name) {
         loaded.emplace_back(name);
@@ -317,6 +319,7 @@ TEST_F(Scenes, LoadSceneKeepsPersistentObjectsAndCallsTheLoader) {
     EXPECT_FALSE(dropRef);
     EXPECT_TRUE(keep.IsAlive());
     EXPECT_TRUE(keptChild.IsAlive());
+    EXPECT_TRUE(keptByComponent.IsAlive());
     EXPECT_EQ(loaded, Entries{"Game"});
     EXPECT_EQ(raised, Entries{"Game"});
     EXPECT_EQ(world.activeSceneName(), "Game");
@@ -379,4 +382,15 @@ TEST_F(Lifecycle, ApplicationNotificationsReachActiveEnabledComponents) {
     EXPECT_TRUE(hidden.seen.empty());
     EXPECT_EQ(events, 1);
     EXPECT_TRUE(World::applicationPaused.empty());
+}
+
+TEST_F(Lifecycle, AddingToADestroyedObjectGivesADeadComponent) {
+    log::Capture capture;
+    GameObject& go = tw.Make("Gone");
+    world.DestroyImmediate(go);
+    Probe& late = go.AddComponent<Probe>();
+    EXPECT_FALSE(late.IsAlive());
+    EXPECT_EQ(late.awakeCount, 0);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Gone"));
+    tw.Frames(1);
 }

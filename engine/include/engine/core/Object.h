@@ -19,6 +19,7 @@ namespace engine {
 
 class World;
 class GameObject;
+class Component;
 
 namespace detail {
 
@@ -137,5 +138,7 @@ void Destroy(Object* object, float delaySeconds = 0.0f);
 void DestroyImmediate(Object& object);
 // Keep a root object (and its children) across scene loads. A child logs a warning and is ignored.
 void DontDestroyOnLoad(GameObject& object);
+// The component's game object.
+void DontDestroyOnLoad(Component& component);
 
 }  // namespace engine

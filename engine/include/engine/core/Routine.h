@@ -11,7 +11,9 @@
 //   handle = StartCoroutine(Blink(light));
 //
 // A routine's frame must not keep raw pointers to other objects across a wait: take Refs, they
-// read empty when the object went away meanwhile.
+// read empty when the object went away meanwhile. A lambda's captures live in the lambda object,
+// not in the coroutine frame, so a lambda routine started from a temporary must capture nothing
+// and take what it needs as parameters (those are copied into the frame).
 
 #include <coroutine>
 #include <cstdint>

@@ -96,7 +96,9 @@ public:
     virtual void OnLateUpdate(World&) {}
     virtual void OnRender(World&) {}
     virtual void OnEndOfFrame(World&) {}
-    // Before the object's memory goes (its OnDestroy calls have run; Refs still read alive).
+    // After the OnDestroy calls, before Refs read empty: once per component (also for every
+    // component of a destroyed object, Transform included), then once per destroyed object,
+    // children before parents.
     virtual void OnObjectDestroyed(World&, GameObject&) {}
     virtual void OnComponentDestroyed(World&, Component&) {}
 };
@@ -173,7 +175,8 @@ public:
     // Frames.
     void SetDriver(std::unique_ptr<FrameDriver> driver);
     FrameDriver& driver() const { return *driver_; }
-    // One frame of the driver's next frame time. The world is current during the frame.
+    // One frame of the driver's next frame time. The world is current during the frame. Calling
+    // it from inside a frame is refused with an error line.
     void Step();
     // One frame of UNSCALEDSECONDS real time (the driver is not asked).
     void Step(float unscaledSeconds);

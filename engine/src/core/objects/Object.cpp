@@ -51,4 +51,8 @@ void DestroyImmediate(Object& object) {
 
 void DontDestroyOnLoad(GameObject& object) { object.world().DontDestroyOnLoad(object); }
 
+void DontDestroyOnLoad(Component& component) {
+    if (component.ownerWorld()) DontDestroyOnLoad(component.gameObject());
+}
+
 }  // namespace engine

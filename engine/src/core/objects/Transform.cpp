@@ -137,7 +137,7 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
 void Transform::LookAt(const Transform& target, const Vector3& worldUp) { LookAt(target.position(), worldUp); }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == parent_) return;
+    if (parent == parent_ || !IsAlive() || (parent && !parent->IsAlive())) return;
     if (parent && (parent == this || parent->IsChildOf(*this))) {
         log::Error("[Transform]: '" + name() + "' cannot become a child of itself or of its own child");
         return;

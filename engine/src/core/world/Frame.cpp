@@ -57,6 +57,10 @@ void CallSystems(std::vector<WorldSystem*>& systems, Hook&& hook) {
 void World::Step() { Step(driver_->NextFrameSeconds()); }
 
 void World::Step(float unscaledSeconds) {
+    if (inFrame_) {
+        log::Error("[World]: Step called from inside a frame; ignored");
+        return;
+    }
     CurrentScope scope(*this);
     inFrame_ = true;
     BeginFrame(unscaledSeconds);

@@ -24,6 +24,14 @@ void World::Register(Component& c) {
 
 void World::Attach(GameObject& go, std::unique_ptr<Component> c) {
     if (!c) return;
+    if (!go.IsAlive()) {
+        // Still returned to the caller, but dead at once and freed with the object.
+        log::Error("[GameObject]: " + c->TypeName() + " added to the destroyed object '" + go.name() + "'");
+        c->gameObject_ = &go;
+        c->MarkDead();
+        graveyard_.push_back(std::move(c));
+        return;
+    }
     if (dynamic_cast<Transform*>(c.get())) {
         if (go.transform_) {
             ReplaceTransform(go, std::move(c));
