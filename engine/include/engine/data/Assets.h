@@ -10,7 +10,8 @@
 // or as the bare path string.
 //
 // Assets are loaded once and live for the whole process (pointers never dangle). The game treats
-// records as read-only except where its design says otherwise (LoadMutable).
+// records as read-only except where its design says otherwise (LoadMutable, or an R* field).
+// Main thread only.
 
 #include <functional>
 #include <memory>

@@ -49,7 +49,9 @@ struct ContentCheckOptions {
     bool allowUnregisteredTypes = false;
 };
 // Loads and checks every scene, template and record file below the root, without instantiating
-// anything and without touching the caches. Returns one line per failing file (empty: all load).
+// anything (templates and scenes go through a private loader; records land in the asset cache, as
+// they would on first use). Files in the other data folders only have to be well-formed JSON.
+// Returns one line per failing file (empty: all load).
 std::vector<std::string> CheckAllContent(const ContentCheckOptions& options = {});
 
 }  // namespace engine

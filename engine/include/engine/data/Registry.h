@@ -9,6 +9,11 @@
 //
 // Registration happens at start-up on the main thread; lookups are read-only afterwards. Types are
 // process-wide by nature, so the registry is a process-wide singleton.
+//
+// Components are looked up by their dynamic type: every concrete component class that content,
+// cloning, bindings or messages reach registers itself (Base<> shares a base's fields and methods;
+// a subclass is not covered by its base's registration). The engine registers "Transform" (a
+// reference target) and "GameObject" (its SetActive, for bindings).
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 // Resources: templates by resource path. "LevelPrefabs/Level_1" is content/LevelPrefabs/Level_1.json
-// under Content::Root().
+// under Content::Root(). Main thread only.
 
 #include <string>
 #include <string_view>
@@ -13,9 +13,9 @@ namespace engine {
 class Resources {
 public:
     // Parses and checks the template once and caches it for the life of the process. On failure
-    // returns nullptr after an error log naming the file and the JSON path (a failed path is
-    // remembered and not retried, so a missing template logs once). Templates named by the
-    // template's TemplateRef fields load with it.
+    // returns nullptr after an error log naming the file and the JSON path; the failure is
+    // remembered (the file is not read again) and logged on every call. Templates named by the
+    // template's TemplateRef fields and instances load with it.
     static const Template* LoadTemplate(std::string_view path);
     // The same, without logging: ERROR receives the message on failure.
     static const Template* TryLoadTemplate(std::string_view path, std::string* error);
