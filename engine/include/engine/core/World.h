@@ -273,6 +273,8 @@ private:
     void RefreshHierarchy(GameObject& go);
     void CollectSubtree(GameObject& go, std::vector<GameObject*>& out);
     void DestroyObjectNow(GameObject& go);
+    void DestroyChildrenNow(GameObject& go);
+    void RunDestroyCallbacks(GameObject& go);
     void DestroyComponentNow(Component& c);
     void KillComponent(Component& c);
     void SetSceneOfSubtree(GameObject& go, int sceneId);

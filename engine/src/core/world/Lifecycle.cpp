@@ -169,19 +169,39 @@ void World::DestroyImmediate(Object& object) {
 void World::DestroyObjectNow(GameObject& go) {
     if (go.destroying_ || !go.IsAlive()) return;
     go.destroying_ = true;
-    auto destroyChildren = [&] {
-        for (;;) {
-            Transform* next = nullptr;
-            for (Transform* child : go.transform_->children_)
-                if (!child->gameObject_->destroying_) {
-                    next = child;
-                    break;
-                }
-            if (!next) return;
-            DestroyObjectNow(*next->gameObject_);
-        }
-    };
-    destroyChildren();
+    DestroyChildrenNow(go);
+    RunDestroyCallbacks(go);
+    // Children that a callback added meanwhile go too.
+    DestroyChildrenNow(go);
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        if (!systems_[i]) continue;
+        for (std::size_t k = 0; k < go.components_.size(); ++k) systems_[i]->OnComponentDestroyed(*this, *go.components_[k]);
+        systems_[i]->OnObjectDestroyed(*this, go);
+    }
+    for (auto& c : go.components_) KillComponent(*c);
+    go.transform_->Detach();
+    for (Transform* child : go.transform_->children_) child->parent_ = nullptr;
+    go.transform_->children_.clear();
+    go.MarkDead();
+    graveyard_.push_back(std::move(objects_[static_cast<std::size_t>(go.registryIndex_)]));
+    ++objectHoles_;
+}
+
+// A child already being destroyed (its own OnDestroy destroyed this parent) is left to finish.
+void World::DestroyChildrenNow(GameObject& go) {
+    for (;;) {
+        Transform* next = nullptr;
+        for (Transform* child : go.transform_->children_)
+            if (!child->gameObject_->destroying_) {
+                next = child;
+                break;
+            }
+        if (!next) return;
+        DestroyObjectNow(*next->gameObject_);
+    }
+}
+
+void World::RunDestroyCallbacks(GameObject& go) {
     for (std::size_t i = 0; i < go.components_.size(); ++i) {
         Component& c = *go.components_[i];
         c.destroying_ = true;
@@ -195,20 +215,6 @@ void World::DestroyObjectNow(GameObject& go) {
         c.destroying_ = true;
         if (c.awoken_) Guard(c, &Component::OnDestroy);
     }
-    destroyChildren();
-    for (std::size_t i = 0; i < systems_.size(); ++i) {
-        if (!systems_[i]) continue;
-        for (std::size_t k = 0; k < go.components_.size(); ++k) systems_[i]->OnComponentDestroyed(*this, *go.components_[k]);
-        systems_[i]->OnObjectDestroyed(*this, go);
-    }
-    for (auto& c : go.components_) KillComponent(*c);
-    go.transform_->Detach();
-    for (Transform* child : go.transform_->children_) child->parent_ = nullptr;
-    go.transform_->children_.clear();
-    go.MarkDead();
-    auto& slot = objects_[static_cast<std::size_t>(go.registryIndex_)];
-    graveyard_.push_back(std::move(slot));
-    ++objectHoles_;
 }
 
 void World::DestroyComponentNow(Component& c) {
