@@ -199,6 +199,8 @@ private:
     InputSystem* input_ = nullptr;
     bool latchInput_ = false;
     bool held_ = false;
+    // The press came from the input system (not from PointerDown).
+    bool heldByInput_ = false;
     Vector2 lastPosition_;
     PointerEventData pointer_;
     Ref<GameObject> selected_;

@@ -93,6 +93,8 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    // Lays out again when the viewport's size or the number of pages changed.
+    void LateUpdate() override;
 
 private:
     float SlotWidth() const;
@@ -110,7 +112,10 @@ private:
     float dragStartPointer_ = 0.0f;
     float dragStartContent_ = 0.0f;
     int dragStartPage_ = 0;
-    bool hooked_ = false;
+    Ref<Button> hookedPrevious_;
+    Ref<Button> hookedNext_;
+    Vector2 laidOutView_;
+    int laidOutCount_ = -1;
 };
 
 }  // namespace ui

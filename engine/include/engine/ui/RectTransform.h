@@ -117,6 +117,11 @@ private:
     // Picks up a direct write of the local position, or follows the anchor reference.
     void Resolve() const;
     Vector2 AnchorReference() const;
+    // Geometry without bringing the root canvas up to date first.
+    Rect RawRect() const;
+    Rect RawParentRect() const;
+    // Lets the root canvas follow a screen resize before a query.
+    void SyncRootCanvas() const;
     // Runs CHANGE between two re-placements of the subtree, so children keep their anchored
     // positions relative to the new geometry.
     template <class F>

@@ -3,10 +3,11 @@
 // code through the normalized position.
 //
 // Normalized position: horizontal 0 puts the content's left edge at the viewport's left edge, 1
-// its right edge at the viewport's right edge; vertical 0 aligns the bottoms, 1 the tops. When
-// the content is smaller than the viewport the same formula moves it inside the viewport (the
-// read-back is then 0 or 1, by which side sticks out). Motion runs in real time (unscaled), so a
-// scroll view works while the game is paused.
+// its right edge at the viewport's right edge; vertical 0 aligns the bottoms, 1 the tops. On an
+// axis where the content is not larger than the viewport there is nothing to scroll: setting the
+// position changes nothing, reading it gives 1 when the content's start edge lies before the
+// viewport's, else 0 (the content counts as widened to the viewport around its pivot). Motion runs
+// in real time (unscaled), so a scroll view works while the game is paused.
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"

@@ -56,6 +56,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // Follows changes of the canvas groups above (the tint is re-applied once a frame).
+    void LateUpdate() override;
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
     void OnSelect() override;

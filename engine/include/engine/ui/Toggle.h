@@ -44,7 +44,8 @@ public:
     void set_groupField(Ref<ToggleGroup> group) { SetGroup(group.get()); }
 
 private:
-    void Set(bool value, bool notify);
+    friend class ToggleGroup;
+    void Set(bool value, bool notify, bool force = false);
     void ShowGraphic();
 
     bool isOn_ = false;
@@ -61,7 +62,7 @@ public:
     bool AnyTogglesOn() const;
     // The members that are on.
     std::vector<Toggle*> ActiveToggles() const;
-    // Turns every member off (raising their events) when switching off is allowed.
+    // Turns every member off (raising their events), whether or not switching off is allowed.
     void SetAllTogglesOff();
 
 private:
