@@ -7,6 +7,7 @@ set(GAME_FOLDERS
   core/data
   core/store
   core/startup
+  core/ui
 )
 
 # Folder dependencies: list "folder:dep1,dep2".
@@ -14,6 +15,7 @@ set(GAME_DEPS
   "core/data:core/util"
   "core/store:core/util"
   "core/startup:core/util,core/store,core/data"
+  "core/ui:core/util"
 )
 
 function(game_target_name folder out)
