@@ -8,6 +8,7 @@ set(GAME_FOLDERS
   core/store
   core/startup
   core/ui
+  core/media
 )
 
 # Folder dependencies: list "folder:dep1,dep2".
@@ -16,6 +17,7 @@ set(GAME_DEPS
   "core/store:core/util"
   "core/startup:core/util,core/store,core/data"
   "core/ui:core/util"
+  "core/media:core/util,core/data"
 )
 
 function(game_target_name folder out)
