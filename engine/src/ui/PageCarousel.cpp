@@ -228,7 +228,7 @@ void PageCarousel::OnBeginDrag(PointerEventData& eventData) {
     const RectTransform* rt = RectOf(gameObject());
     const RectTransform* c = content.get();
     Vector2 local;
-    if (!rt || !c || pageCount() == 0 || !rt->ScreenPointToLocal(eventData.position, local)) return;
+    if (!rt || !c || pageCount() == 0 || !rt->ScreenPointToLocal(eventData.pressPosition, local)) return;
     KillTween();
     dragging_ = true;
     dragStartPointer_ = local.x;

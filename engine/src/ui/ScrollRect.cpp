@@ -113,7 +113,7 @@ void ScrollRect::set_verticalNormalizedPosition(float v) { SetNormalized(1, v); 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     RectTransform* vr = ViewRect();
     Rect view, cb;
-    if (!vr || !Bounds(view, cb) || !vr->ScreenPointToLocal(eventData.position, dragStartLocal_)) return;
+    if (!vr || !Bounds(view, cb) || !vr->ScreenPointToLocal(eventData.pressPosition, dragStartLocal_)) return;
     dragging_ = true;
     velocity_ = Vector2::zero;
     springVelocity_ = Vector2::zero;
