@@ -1,0 +1,7 @@
+#include "engine/render/Outline.h"
+
+namespace engine {
+
+void OutlineHighlight::set_width(float pixels) { width_ = Mathf::Max(0.0f, pixels); }
+
+}  // namespace engine
