@@ -19,16 +19,17 @@ CanvasList& CanvasList::Of(World& world) {
     return world.OwnService(std::make_unique<CanvasList>());
 }
 
+// A disabled canvas above still owns the subtree (it just draws nothing), as for RectTransform.
 bool Canvas::isRootCanvas() const {
     for (const Transform* t = transform().parent(); t; t = t->parent())
-        if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->enabled()) return false;
+        if (t->gameObject().GetComponent<Canvas>()) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() const {
     Canvas* found = const_cast<Canvas*>(this);
     for (const Transform* t = transform().parent(); t; t = t->parent())
-        if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->enabled()) found = c;
+        if (auto* c = t->gameObject().GetComponent<Canvas>()) found = c;
     return found;
 }
 

@@ -36,6 +36,8 @@ void Selectable::Select() {
 
 void Selectable::UpdateTransition() {
     if (transition != Transition::ColorTint) return;
+    // A graphic added after the selectable still becomes its target.
+    if (!targetGraphic) targetGraphic = Ref<Graphic>(GetComponent<Graphic>());
     Graphic* g = targetGraphic.get();
     if (!g) return;
     Color c = colors.normalColor;

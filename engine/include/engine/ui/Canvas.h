@@ -6,8 +6,9 @@
 // bottom-left): position = the screen's centre, scale = the scale factor, no rotation, and its
 // rect is the screen's size divided by the scale factor, in canvas units. It follows
 // Screen::width()/height() on activation, at every UI layout pass and whenever one of its
-// elements is queried after a resize. A Canvas below another canvas is an ordinary element (it
-// draws and takes the pointer with its root canvas).
+// elements is queried after a resize. A Canvas below another canvas is an ordinary element: it
+// draws and takes the pointer with its root canvas. Disabling a root canvas component hides its
+// whole tree from drawing and from the pointer.
 //
 // Drawing and pointer order: root canvases by sortingOrder (higher on top), equal orders by
 // creation (the later one on top); inside a canvas depth-first in sibling order, so a child is

@@ -44,7 +44,7 @@ public:
     void set_interactable(bool value);
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
-    // The graphic the transition tints; the object's own Graphic when unset at Awake.
+    // The graphic the transition tints; the object's own Graphic while unset.
     Ref<Graphic> targetGraphic;
 
     // Own flag, active and enabled, and every canvas group above allows it.
