@@ -56,7 +56,8 @@ struct PointerEventData {
     // Movement since the previous pointer event of this press.
     Vector2 delta;
     Vector2 pressPosition;
-    // The topmost graphic's object under the pointer for this event (may be null).
+    // The topmost graphic's object under the pointer at the press and at the release (may be
+    // null); drags do not update it.
     Ref<GameObject> pointerCurrentRaycast;
     // The object that took the press, and the raw hit at the press.
     Ref<GameObject> pointerPress;

@@ -17,9 +17,11 @@
 // a drag) does not report its end, the one that settles does. A change to a page out of range is
 // clamped; with no pages it does nothing.
 //
-// Dragging moves the content with the pointer. At the end of a drag the carousel changes to the
-// next (or previous) page when the drag went at least swipeThreshold canvas units left (right)
-// from where it began, else to the page nearest the content's position.
+// Dragging moves the content with the pointer (from the press on). At the end of a drag the
+// carousel changes to the next (or previous) page when the pointer went at least swipeThreshold
+// canvas units left (right) from the press, else to the page nearest the content's position; one
+// page per swipe at most. The change is animated with the tween above, in the tween phase, so a
+// carousel of another world than World::Current() should change pages inside its world's frame.
 
 #include <vector>
 
