@@ -168,7 +168,9 @@ void SceneImpl::AddBody(Rigidbody& r) {
     // Colliders below may belong to this body now.
     for (Collider* c : r.gameObject().GetComponentsInChildren<Collider>(true))
         if (ColliderNode* cn = PhysicsAccess::Node(*c); cn && cn->scene == this) cn->attachDirty = true;
-    for (auto& j : joints_) j->dirty = true;
+    // Joints waiting for this body can be built now.
+    for (auto& j : joints_)
+        if (!j->constraint) j->dirty = true;
     dirty_ = true;
 }
 
