@@ -126,19 +126,44 @@ public:
     std::string Describe() const override { return "integer"; }
 };
 
+// JSON has no infinities or NaN; content and saved components spell them as the strings
+// "Infinity", "-Infinity" and "NaN" (a joint's unbreakable force is infinite, for one).
+bool ReadNumber(const Json& j, double& out) {
+    if (j.is_number()) {
+        out = j.get<double>();
+        return true;
+    }
+    if (!j.is_string()) return false;
+    const std::string& t = j.get_ref<const std::string&>();
+    if (t == "Infinity") out = std::numeric_limits<double>::infinity();
+    else if (t == "-Infinity") out = -std::numeric_limits<double>::infinity();
+    else if (t == "NaN") out = std::numeric_limits<double>::quiet_NaN();
+    else return false;
+    return true;
+}
+
+Json NumberJson(double v) {
+    if (std::isfinite(v)) return Json(v);
+    if (std::isnan(v)) return Json("NaN");
+    return Json(v > 0 ? "Infinity" : "-Infinity");
+}
+
+Json NumberJson(float v) {
+    if (std::isfinite(v)) return Json(v);
+    return NumberJson(static_cast<double>(v));
+}
+
 template<class F>
 class FloatCodec final : public ValueCodec<F> {
 public:
     bool Read(const JsonNode& in, void* value, ReadContext& ctx) const override {
-        if (!in.in->is_number()) return ctx.FailExpected(*this, *in.in);
-        *static_cast<F*>(value) = in.in->get<F>();
+        double d = 0;
+        if (!ReadNumber(*in.in, d)) return ctx.FailExpected(*this, *in.in);
+        *static_cast<F*>(value) = static_cast<F>(d);
         return true;
     }
     void Write(const void* value, JsonNode& out, WriteContext&) const override {
-        const F v = *static_cast<const F*>(value);
-        // JSON has no infinities or NaN; they are written as null and read back as errors.
-        if (std::isfinite(v)) *out.out = v;
-        else *out.out = nullptr;
+        *out.out = NumberJson(*static_cast<const F*>(value));
     }
     std::string Describe() const override { return "number"; }
 };
@@ -165,11 +190,12 @@ bool ReadFloats(const Json& j, float* out, std::size_t n, const char* const* nam
     if (j.is_array()) {
         if (j.size() != n) return ctx.Fail("expected " + codec.Describe() + ", got an array of " + std::to_string(j.size()));
         for (std::size_t i = 0; i < n; ++i) {
-            if (!j[i].is_number()) {
+            double d = 0;
+            if (!ReadNumber(j[i], d)) {
                 PathScope s(ctx, i);
                 return ctx.Fail("expected number, got " + JsonKind(j[i]));
             }
-            out[i] = j[i].get<float>();
+            out[i] = static_cast<float>(d);
         }
         return true;
     }
@@ -179,8 +205,9 @@ bool ReadFloats(const Json& j, float* out, std::size_t n, const char* const* nam
             while (i < n && it.key() != names[i]) ++i;
             PathScope s(ctx, it.key());
             if (i == n) return ctx.Fail("unknown member '" + it.key() + "' in " + codec.Describe());
-            if (!it->is_number()) return ctx.Fail("expected number, got " + JsonKind(*it));
-            out[i] = it->get<float>();
+            double d = 0;
+            if (!ReadNumber(*it, d)) return ctx.Fail("expected number, got " + JsonKind(*it));
+            out[i] = static_cast<float>(d);
         }
         return true;
     }
@@ -189,7 +216,7 @@ bool ReadFloats(const Json& j, float* out, std::size_t n, const char* const* nam
 
 void WriteFloats(Json& out, const float* v, std::size_t n) {
     out = Json::array();
-    for (std::size_t i = 0; i < n; ++i) out.push_back(std::isfinite(v[i]) ? Json(v[i]) : Json(nullptr));
+    for (std::size_t i = 0; i < n; ++i) out.push_back(NumberJson(v[i]));
 }
 
 constexpr const char* kXYZW[] = {"x", "y", "z", "w"};

@@ -1,5 +1,7 @@
 // Named record assets and JsonUtility.
 
+#include <cmath>
+#include <limits>
 #include <array>
 #include <map>
 
@@ -151,6 +153,24 @@ TEST_F(DataTest, JsonUtilityRoundTripsEveryValueForm) {
     EXPECT_EQ(back.effect.path, "Effects/Spark");
     EXPECT_EQ(back.item, e.item);
     EXPECT_NE(json.find("\"mode\":\"Hide\""), std::string::npos);  // enums by name
+}
+
+// JSON has no infinities or NaN: they travel as "Infinity", "-Infinity" and "NaN", so a field
+// holding one (an unbreakable joint's force) survives a save and a reload.
+TEST_F(DataTest, NonFiniteNumbersRoundTripAsNamedStrings) {
+    RegisterEverything();
+    Everything e;
+    e.precise = std::numeric_limits<double>::infinity();
+    e.v2 = {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    const std::string json = JsonUtility::ToJson(e);
+    EXPECT_NE(json.find("\"Infinity\""), std::string::npos) << json;
+    Everything back;
+    std::string error;
+    ASSERT_TRUE(JsonUtility::FromJson(json, back, &error)) << error << "\n" << json;
+    EXPECT_EQ(back.precise, e.precise);
+    EXPECT_EQ(back.v2.x, e.v2.x);
+    EXPECT_TRUE(std::isnan(back.v2.y));
+    EXPECT_FALSE(JsonUtility::FromJson(R"({"precise": "infinite"})", back, &error));
 }
 
 TEST_F(DataTest, JsonUtilityFailuresLeaveTheRecordAlone) {
