@@ -15,7 +15,7 @@ set(GAME_FOLDERS
 set(GAME_DEPS
   "core/data:core/util"
   "core/store:core/util"
-  "core/startup:core/util,core/store,core/data"
+  "core/startup:core/util,core/store,core/data,core/ui,core/media"
   "core/ui:core/util"
   "core/media:core/util,core/data"
 )

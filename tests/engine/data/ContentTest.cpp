@@ -3,17 +3,33 @@
 #include <cstdlib>
 
 #include "DataTestTypes.h"
+#include "engine/anim/Anim.h"
+#include "engine/audio/Audio.h"
+#include "engine/kits/KitTypes.h"
+#include "engine/nav/NavTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/Ui.h"
 
 namespace hf::test::data {
 namespace {
 
 // The repository's content/: every scene, template and record loads. This program links only the
-// engine, so component and record types of the game are tolerated here (their fields unchecked);
-// a test that links the whole game runs the same check strictly.
+// engine, so its modules' types are registered (they also name their own data folders) and the
+// game's types are tolerated (their fields unchecked); the whole-game test runs the same check
+// strictly.
 TEST(RepositoryContent, EveryFileLoads) {
     const char* source = std::getenv("HF_SOURCE_DIR");
     ASSERT_NE(source, nullptr) << "CTest sets HF_SOURCE_DIR";
     RegisterTestTypes();
+    engine::Registry& registry = engine::Registry::Instance();
+    engine::RegisterPhysicsTypes(registry);
+    engine::RegisterRenderTypes(registry);
+    engine::RegisterAnimTypes(registry);
+    engine::RegisterAudioTypes(registry);
+    engine::RegisterUiTypes(registry);
+    engine::RegisterNavTypes(registry);
+    engine::RegisterKitTypes(registry);
     const std::string previous = engine::Content::Root();
     engine::Content::SetRoot(std::string(source) + "/content");
     engine::ContentCheckOptions options;
