@@ -14,7 +14,10 @@ namespace engine {
 
 namespace {
 
-constexpr int kShapeSize = 64;
+// Pixels of the generated round shapes: enough for a smooth edge on a large button; the rounded
+// rectangle is smaller, as only its corners are drawn unstretched.
+constexpr int kShapeSize = 128;
+constexpr int kRoundedRectSize = 64;
 
 // A white shape of SIZE x SIZE whose alpha is COVERAGE(x, y) at each pixel centre (pixels from
 // the bottom left, centres at +0.5).
@@ -80,9 +83,10 @@ std::unique_ptr<Sprite> Sprite::Generate(std::string_view name) {
             return std::min(outer, inner);
         });
     if (name == "Shapes/RoundedRect") {
-        const float radius = s * 0.25f;
-        auto sprite = WhiteShape(std::string(name), kShapeSize, [s, radius](float x, float y) {
-            return 0.5f - RoundedSquareDistance(x, y, s, radius);
+        const float r = static_cast<float>(kRoundedRectSize);
+        const float radius = r * 0.25f;
+        auto sprite = WhiteShape(std::string(name), kRoundedRectSize, [r, radius](float x, float y) {
+            return 0.5f - RoundedSquareDistance(x, y, r, radius);
         });
         sprite->border = Vector4(radius, radius, radius, radius);
         return sprite;

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -24,6 +26,32 @@ namespace {
 Window*& OpenWindow() {
     static Window* open = nullptr;
     return open;
+}
+
+// Starts SDL's video for a real display. SDL falls back to drivers that draw nowhere (offscreen,
+// dummy) when there is no display; those count as no display unless SDL_VIDEODRIVER asked for
+// one by name. Without $DISPLAY or $WAYLAND_DISPLAY nothing is tried, so no driver prints
+// complaints on a headless machine.
+bool StartVideo(std::string& why) {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const bool explicitDriver = chosen && *chosen;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!explicitDriver && !(x11 && *x11) && !(wayland && *wayland)) {
+        why = "no display: $DISPLAY and $WAYLAND_DISPLAY are not set";
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = std::string("no display (") + SDL_GetError() + ")";
+        return false;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!explicitDriver && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        why = "no display (SDL found only its " + driver + " video driver)";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -71,7 +99,8 @@ Window::Window() : impl_(std::make_unique<Impl>()) {}
 Window::~Window() { Close(); }
 
 bool Window::DisplayAvailable() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    std::string why;
+    if (!StartVideo(why)) return false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return true;
 }
@@ -83,8 +112,8 @@ bool Window::Open(const WindowOptions& options) {
         log::Error("[Window]: a window is open already");
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log::Error(std::string("[Window]: no display (") + SDL_GetError() + ")");
+    if (std::string why; !StartVideo(why)) {
+        log::Error("[Window]: " + why);
         return false;
     }
     Impl& im = *impl_;

@@ -2,6 +2,7 @@
 // and sound playing on beside it.
 
 #include <cstdlib>
+#include <string>
 
 #include "WindowFixture.h"
 #include "engine/audio/AudioOutput.h"
@@ -103,6 +104,28 @@ TEST(WindowLifecycleTest, ScreenshotsNeedAnOpenWindowAndMayDrawWithoutAFrame) {
     Screenshot read;
     ASSERT_TRUE(Screenshot::LoadPng(dir.path() + "/still.png", read));
     EXPECT_EQ(read.At(10, 10), Color32(0, 255, 0, 255));
+}
+
+// A machine without a display has no window, even though SDL would start a driver that shows
+// nothing: the program is to run headless there instead.
+TEST(WindowLifecycleTest, NoDisplayMeansNoWindow) {
+    const char* display = std::getenv("DISPLAY");
+    const std::string saved = display ? display : "";
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string savedDriver = driver ? driver : "";
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const std::string savedWayland = wayland ? wayland : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    EXPECT_FALSE(Window::DisplayAvailable());
+    Window window;
+    log::Capture capture;
+    EXPECT_FALSE(window.Open());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "no display"));
+    if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
+    if (!savedDriver.empty()) setenv("SDL_VIDEODRIVER", savedDriver.c_str(), 1);
+    if (!savedWayland.empty()) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
 }
 
 // The window shuts only SDL's video down: sound opened before or after it keeps playing.

@@ -96,7 +96,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // True when a window can be opened: SDL's video starts (an X or Wayland display is there).
+    // True when a window can be opened: there is an X or Wayland display and SDL's video starts
+    // on it. SDL's drivers that show nothing (offscreen, dummy) count only when SDL_VIDEODRIVER
+    // names them.
     static bool DisplayAvailable();
 
     // False, with an error line, when there is no display, the OpenGL 3.3 context cannot be made
