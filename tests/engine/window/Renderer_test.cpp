@@ -259,6 +259,41 @@ TEST_F(RendererTest, LinesParticlesAndOutlinesAreDrawnInTheScene) {
     EXPECT_PIXEL(shot, X(edge) + 12, Y(edge), C32(kSky), 2);
 }
 
+// Textures on meshes and on the sky: the right way up, and moved by their material's offset (how
+// the game scrolls its sky).
+TEST_F(RendererTest, TexturedMaterialsFollowTheirTextureOffset) {
+    const Color32 red(255, 0, 0, 255), blue(0, 0, 255, 255), green(0, 255, 0, 255), yellow(255, 255, 0, 255);
+    std::shared_ptr<Texture2D> halves = Texture2D::Create(2, 2, "Halves");
+    halves->SetPixels({blue, blue, red, red});
+    halves->set_filterMode(FilterMode::Point);
+    Material* sign = MakeMaterial(Color::white, "Unlit/Texture");
+    sign->set_mainTexture(halves.get());
+    MakeMesh("Sign", PrimitiveType::Quad, Vector3(0, 0, -3), Color::white, Vector3(2, 2, 1)).set_sharedMaterial(sign);
+    const Vector3 top = camera->WorldToScreenPoint(Vector3(0, 0.5f, -3));
+    const Vector3 bottom = camera->WorldToScreenPoint(Vector3(0, -0.5f, -3));
+
+    Screenshot shot = Frame();
+    EXPECT_PIXEL(shot, X(top), Y(top), red, 2);
+    EXPECT_PIXEL(shot, X(bottom), Y(bottom), blue, 2);
+    sign->set_mainTextureOffset(Vector2(0.0f, 0.5f));
+    shot = Frame();
+    EXPECT_PIXEL(shot, X(top), Y(top), blue, 2);
+    EXPECT_PIXEL(shot, X(bottom), Y(bottom), red, 2);
+
+    // A sky of four bands around the horizon, seen looking 45 degrees to the right: the third
+    // band, then the fourth once the texture is moved a quarter turn.
+    std::shared_ptr<Texture2D> bands = Texture2D::Create(4, 1, "Bands");
+    bands->SetPixels({red, green, blue, yellow});
+    bands->set_filterMode(FilterMode::Point);
+    Material* sky = RenderSettings::Of(world).skybox();
+    sky->set_color(Color::white);
+    sky->set_mainTexture(bands.get());
+    camera->transform().set_eulerAngles(Vector3(0, 45, 0));
+    EXPECT_PIXEL(Frame(), 640, 360, blue, 2);
+    sky->set_mainTextureOffset(Vector2(0.25f, 0.0f));
+    EXPECT_PIXEL(Frame(), 640, 360, yellow, 2);
+}
+
 // Pictures keep their orientation from file to sprite to screen to file: a sprite whose top half
 // is red shows red at the top of its image, and the PNG written of the screen reads back with
 // every pixel where the window had it.
