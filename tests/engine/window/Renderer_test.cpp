@@ -220,7 +220,7 @@ TEST_F(RendererTest, RawImageShowsTheLivePictureOfACameraRenderTexture) {
     EXPECT_PIXEL(shot, 640, 360, CubeFront(), 3);
 }
 
-TEST_F(RendererTest, LinesParticlesAndOutlinesAreDrawnInTheScene) {
+TEST_F(RendererTest, LinesParticlesOutlinesAndTransparentMeshesAreDrawnInTheScene) {
     GameObject& trail = world.CreateGameObject("Trail");
     auto& line = trail.AddComponent<LineRenderer>();
     line.SetPositions({Vector3(-4, -2.5f, 0), Vector3(4, -2.5f, 0)});
@@ -239,6 +239,10 @@ TEST_F(RendererTest, LinesParticlesAndOutlinesAreDrawnInTheScene) {
     particles.startColor = Color::cyan;
     particles.Emit(1);
 
+    // A half-transparent pane in front of the sky blends with it.
+    const Color glass(1.0f, 0.0f, 0.0f, 0.5f);
+    MakeMesh("Glass", PrimitiveType::Quad, Vector3(-4, 2.5f, 0), glass).set_sharedMaterial(MakeMaterial(glass, "Unlit/Transparent"));
+
     const Color rim = Color::green;
     auto& outline = cube->gameObject().AddComponent<Outline>();
     outline.set_color(rim);
@@ -248,6 +252,9 @@ TEST_F(RendererTest, LinesParticlesAndOutlinesAreDrawnInTheScene) {
     const Vector3 onLine = camera->WorldToScreenPoint(Vector3(0, -2.5f, 0));
     EXPECT_PIXEL(shot, X(onLine), Y(onLine), C32(Color::yellow), 3);
     EXPECT_PIXEL(shot, X(onLine), Y(onLine) + 20, C32(kSky), 2);
+
+    const Vector3 pane = camera->WorldToScreenPoint(Vector3(-4, 2.5f, 0));
+    EXPECT_PIXEL(shot, X(pane), Y(pane), C32(Color(1.0f, 0.0f, 0.0f) * 0.5f + kSky * 0.5f), 3);
 
     const Vector3 spark = camera->WorldToScreenPoint(Vector3(0, 2.6f, 0));
     EXPECT_PIXEL(shot, X(spark), Y(spark), C32(Color::cyan), 3);
