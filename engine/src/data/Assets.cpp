@@ -138,23 +138,7 @@ void* Assets::LoadErased(std::string_view pathView, std::type_index as, bool log
     return result;
 }
 
-std::vector<std::string> Assets::List(std::string_view folder) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> out;
-    const fs::path base = fs::path(Content::PathOf("records"));
-    const fs::path dir = folder.empty() ? base : base / std::string(folder);
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) return out;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        fs::path rel = fs::relative(it->path(), base, ec);
-        rel.replace_extension();
-        out.push_back(rel.generic_string());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
+std::vector<std::string> Assets::List(std::string_view folder) { return Content::ListJson("records", folder); }
 
 std::vector<void*> Assets::LoadAllErased(std::string_view folder, std::type_index as) {
     std::vector<void*> out;

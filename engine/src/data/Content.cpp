@@ -76,6 +76,23 @@ void Content::AddDataFolder(std::string folder) {
     if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
 }
 
+std::vector<std::string> Content::ListJson(std::string_view base, std::string_view sub) {
+    std::vector<std::string> out;
+    const fs::path root = base.empty() ? fs::path(Root()) : fs::path(PathOf(base));
+    const fs::path dir = sub.empty() ? root : root / std::string(sub);
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return out;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        fs::path rel = fs::relative(it->path(), root, ec);
+        rel.replace_extension();
+        out.push_back(rel.generic_string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 // ---- Resources --------------------------------------------------------------------------------
 
 const Template* Resources::LoadTemplate(std::string_view path) {
@@ -106,29 +123,11 @@ bool InDataFolder(const std::string& relative) {
     return std::find(folders.begin(), folders.end(), top) != folders.end();
 }
 
-// Paths of the .json files below the root's FOLDER, relative to the root, without ".json".
-std::vector<std::string> JsonFiles(std::string_view folder) {
-    std::vector<std::string> out;
-    const fs::path root = Content::Root();
-    const fs::path dir = folder.empty() ? root : root / std::string(folder);
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) return out;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        fs::path rel = fs::relative(it->path(), root, ec);
-        rel.replace_extension();
-        out.push_back(rel.generic_string());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 }  // namespace
 
 std::vector<std::string> Resources::List(std::string_view folder) {
     std::vector<std::string> out;
-    for (std::string& p : JsonFiles(folder))
+    for (std::string& p : Content::ListJson({}, folder))
         if (!InDataFolder(p)) out.push_back(std::move(p));
     return out;
 }
@@ -158,7 +157,7 @@ void InstallSceneLoader(World& world) {
 
 std::vector<std::string> SceneNames() {
     std::vector<std::string> out;
-    for (const std::string& p : JsonFiles("scenes")) out.push_back(p.substr(std::string("scenes/").size()));
+    for (std::string& p : Content::ListJson("scenes")) out.push_back(std::move(p));
     return out;
 }
 
@@ -191,7 +190,7 @@ std::vector<std::string> CheckAllContent(const ContentCheckOptions& options) {
     ReadOptions read;
     read.allowUnregisteredTypes = options.allowUnregisteredTypes;
     TemplateLoader loader(read);
-    for (const std::string& rel : JsonFiles("")) {
+    for (const std::string& rel : Content::ListJson({})) {
         std::string error;
         bool ok = true;
         const std::string top = rel.substr(0, rel.find('/'));

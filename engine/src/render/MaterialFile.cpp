@@ -176,21 +176,6 @@ Material* Materials::Find(std::string_view name) {
     return static_cast<Material*>(Assets::LoadErased(name, typeid(Material), false));
 }
 
-std::vector<std::string> Materials::List() {
-    namespace fs = std::filesystem;
-    std::vector<std::string> out;
-    const fs::path base = Content::PathOf("materials");
-    std::error_code ec;
-    if (!fs::is_directory(base, ec)) return out;
-    for (auto it = fs::recursive_directory_iterator(base, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        fs::path rel = fs::relative(it->path(), base, ec);
-        rel.replace_extension();
-        out.push_back(rel.generic_string());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
+std::vector<std::string> Materials::List() { return Content::ListJson("materials"); }
 
 }  // namespace engine

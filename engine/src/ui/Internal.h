@@ -3,6 +3,8 @@
 // over a canvas's tree that drawing and pointer hits both use (so they agree on order, canvas
 // groups and masks).
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,19 @@ namespace ui {
 
 class Canvas;
 class Graphic;
+
+// FNV-1a over raw bytes: cheap change-detection keys (a label's text settings, a group's inputs).
+inline void Mix(std::uint64_t& h, const void* data, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) {
+        h ^= p[i];
+        h *= 1099511628211ull;
+    }
+}
+template <class T>
+void Mix(std::uint64_t& h, const T& v) {
+    Mix(h, &v, sizeof(T));
+}
 
 inline Vector2 XY(const Vector3& v) { return {v.x, v.y}; }
 // Exact equality (Vector2's operator== is approximate on purpose).

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/ui/RectTransform.h"
+#include "ui/Internal.h"
 
 namespace engine {
 namespace ui {
@@ -64,18 +65,6 @@ char32_t NextCodepoint(const std::string& s, std::size_t& i) {
     }
     i += static_cast<std::size_t>(extra) + 1;
     return cp;
-}
-
-void Mix(std::uint64_t& h, const void* data, std::size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < n; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
-    }
-}
-template <class T>
-void Mix(std::uint64_t& h, const T& v) {
-    Mix(h, &v, sizeof(T));
 }
 
 struct Glyph {

@@ -24,18 +24,6 @@ std::vector<RectTransform*> LayoutChildren(const RectTransform& parent) {
     return out;
 }
 
-void Mix(std::uint64_t& h, const void* data, std::size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < n; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
-    }
-}
-template <class T>
-void Mix(std::uint64_t& h, const T& v) {
-    Mix(h, &v, sizeof(T));
-}
-
 }  // namespace
 
 float PreferredSize(const RectTransform& element, Axis axis) {

@@ -28,6 +28,9 @@ public:
     static std::string PathOf(std::string_view relative);
     // Reads content/RELATIVE whole; false with ERROR set when it cannot.
     static bool ReadText(std::string_view relative, std::string& out, std::string* error = nullptr);
+    // The .json files below content/BASE/SUB, as paths relative to content/BASE without the
+    // extension, sorted. Empty when the folder is missing.
+    static std::vector<std::string> ListJson(std::string_view base, std::string_view sub = {});
     // Top-level folders that hold data other than templates ("scenes", "records", "settings",
     // "strings"); modules with their own file formats add theirs.
     static const std::vector<std::string>& DataFolders();
