@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data/ArmorItem.h"
@@ -82,40 +84,57 @@ TEST_F(RecordTypes, RecordsRegisterTheirFieldsInDeclaredOrderAfterTheirBase) {
     EXPECT_TRUE(registry.Validate());
 }
 
-TEST_F(RecordTypes, EnumerationsRegisterTheirMembersWithTheirValues) {
+TEST_F(RecordTypes, EnumerationsRegisterEveryMemberWithItsValue) {
+    // Content and saved data name these members by text, so a misspelt or missing member only
+    // shows when some file happens to use it. Each list is the whole enumeration, in value order.
+    using Members = std::vector<std::pair<std::string, std::int64_t>>;
     struct Case {
         const char* type;
-        const char* member;
-        std::int64_t value;
+        Members members;
     };
-    // The first, the last and any member whose value is easy to get wrong.
     const Case cases[] = {
-        {"Datas.Type", "gameItem", 0},
-        {"Datas.Type", "diamondItem", 3},
-        {"Datas.dataType", "Helicopter", 0},
-        {"Datas.dataType", "Assault", 3},
-        {"Datas.dataType", "Cockpit", 5},
-        {"Items.Visions", "VulcanMGNight", 3},
-        {"Items.Visions", "HighLightMode", 4},
-        {"Items.OfferType", "moneyBoxOffer", 3},
-        {"Enumerations.ShopItemCategory", "Armor", 4},
-        {"Enumerations.ShopItemCategory", "CockpitMachineGun", 6},
-        {"Enumerations.ItemType", "CockpitRocket", 5},
-        {"Enumerations.ItemType", "CockpitMachine", 6},
-        {"Behaviours.WeaponType", "CockpitRocket", 4},
-        {"Behaviours.WeaponType", "CockpitMachine", 5},
-        {"Behaviours.WeaponType", "Default", 6},
+        {"Datas.Type", {{"gameItem", 0}, {"purchaseItem", 1}, {"adItem", 2}, {"diamondItem", 3}}},
+        {"Datas.dataType",
+         {{"Helicopter", 0}, {"Sniper", 1}, {"Grenade", 2}, {"Assault", 3}, {"Machine", 4}, {"Cockpit", 5}}},
+        {"Items.Visions",
+         {{"Default", 0},
+          {"NightDefaultMode", 1},
+          {"TrijiconThermal", 2},
+          {"VulcanMGNight", 3},
+          {"HighLightMode", 4}}},
+        {"Items.OfferType", {{"defeatOffer", 0}, {"victoryOffer", 1}, {"adOffer", 2}, {"moneyBoxOffer", 3}}},
+        {"Enumerations.ShopItemCategory",
+         {{"AssaultGun", 0},
+          {"SniperGun", 1},
+          {"GrenadeGun", 2},
+          {"MachineGun", 3},
+          {"Armor", 4},
+          {"CockpitRocketGun", 5},
+          {"CockpitMachineGun", 6}}},
+        {"Enumerations.ItemType",
+         {{"AssaultGun", 0},
+          {"SniperGun", 1},
+          {"GrenadeGun", 2},
+          {"MachineGun", 3},
+          {"Armor", 4},
+          {"CockpitRocket", 5},
+          {"CockpitMachine", 6}}},
+        {"Behaviours.WeaponType",
+         {{"AssaultRifle", 0},
+          {"SniperRifle", 1},
+          {"GrenadeLauncher", 2},
+          {"MachineGun", 3},
+          {"CockpitRocket", 4},
+          {"CockpitMachine", 5},
+          {"Default", 6}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.type) + "." + c.member);
+        SCOPED_TRACE(c.type);
         const engine::TypeInfo* info = engine::Registry::Instance().Find(c.type);
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->kind(), engine::TypeKind::Enum);
-        std::int64_t value = -1;
-        EXPECT_TRUE(info->EnumValue(c.member, value));
-        EXPECT_EQ(value, c.value);
+        EXPECT_EQ(info->enumMembers(), c.members);
     }
-    EXPECT_EQ(engine::Registry::Instance().Find("Behaviours.WeaponType")->enumMembers().size(), 7u);
 }
 
 TEST_F(RecordTypes, AWeaponReadsFromJsonWithItsBaseFieldsAndKeepsTheZoomWhenAbsent) {
