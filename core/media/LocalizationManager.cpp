@@ -15,14 +15,16 @@ void LocalizationManager::Reflect(engine::Registry& registry) {
 
 std::string LocalizationManager::GetLocalizationString(std::string_view key) {
     const Localization::StringTable* table = CurrentTable();
+    // A failed lookup is logged every time it happens, so each caller that shows the space can
+    // be found from the log.
     if (!table) {
-        ReportOnce({}, key, "[LocalizationManager]: no string table '" + mtable +
-                                                  "' to look up \"" + std::string(key) + "\"");
+        engine::log::Warning("[LocalizationManager]: no string table '" + mtable + "' to look up \"" +
+                             std::string(key) + "\"");
         return " ";
     }
     if (std::optional<std::string> text = GetLocalizationString(*table, key)) return std::move(*text);
-    ReportOnce({}, key, "[LocalizationManager]: the string table '" + mtable +
-                                              "' has no entry with the key \"" + std::string(key) + "\"");
+    engine::log::Warning("[LocalizationManager]: the string table '" + mtable + "' has no entry with the key \"" +
+                         std::string(key) + "\"");
     return " ";
 }
 

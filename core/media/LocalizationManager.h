@@ -9,7 +9,7 @@
 //   - a key the current language has a text for: that text without surrounding white space;
 //   - a key the set knows but the current language has no text for: the key's shared text
 //     (trimmed, so the English words), logged once per language and key;
-//   - a key no shared entry has, or no table at all: a single space " ", logged once per key.
+//   - a key no shared entry has, or no table at all: a single space " ", logged at every lookup.
 //
 // Changing the language raises TableChanged with the new table, so texts on screen can be
 // written again. Main thread only.
@@ -71,8 +71,7 @@ public:
 private:
     void EnsureLoaded();
     void LoadTables();
-    // Logs MESSAGE at warning level the first time KEY fails in LANGUAGE (empty: a key no shared
-    // entry has, or no table at all).
+    // Logs MESSAGE at warning level the first time LANGUAGE lacks the text of KEY.
     void ReportOnce(std::string_view language, std::string_view key, const std::string& message);
 
     Localization::StringTableSet tables_;

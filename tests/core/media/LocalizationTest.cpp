@@ -99,7 +99,8 @@ TEST_F(LocalizationTest, LookupsAndTheirFallbacks) {
     }
 }
 
-TEST_F(LocalizationTest, EachFallbackIsLoggedOnce) {
+// A text the language lacks is reported once; a key no shared entry has, at every lookup.
+TEST_F(LocalizationTest, FallbacksAreLogged) {
     LocalizationManager& manager = Manager("de");
     engine::log::Capture capture;
     for (int i = 0; i < 3; ++i) {
@@ -107,7 +108,7 @@ TEST_F(LocalizationTest, EachFallbackIsLoggedOnce) {
         manager.GetLocalizationString("Nowhere");
         manager.GetLocalizationString("Level");
     }
-    EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 2u);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 4u);
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "'de' has no text for \"Only English\""));
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "no entry with the key \"Nowhere\""));
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
