@@ -62,6 +62,8 @@ engine::Routine ModernToggleElement::Slide() {
 
 void ModernToggleElement::FinishSlide() {
     if (!slideHalfwayDone_) ShowState(slideTarget_);
+    // A listener that answered the announcement with Set has stopped the slide: its state stands.
+    if (!slideRoutine.running()) return;
     if (knob && (slideTarget_ ? opened : closed)) knob->set_position((slideTarget_ ? opened : closed)->position());
     slideRoutine = {};
     state = slideTarget_;
@@ -72,6 +74,7 @@ void ModernToggleElement::ShowState(bool stateValue) {
     if (onKnob) onKnob->SetActive(stateValue);
     if (offKnob) offKnob->SetActive(!stateValue);
     StateChanged.Invoke(stateValue);
+    if (!slideRoutine.running()) return;
     ColourBackground(stateValue);
 }
 

@@ -11,7 +11,9 @@
 // Two cases where the slide could otherwise lose the change: a slide whose frames jump past the
 // middle (a long frame, a short animationDuration) still takes its half-way step once before it
 // ends; and a switch deactivated in mid-slide (its popup closed) finishes the slide at once
-// instead of being left with the knob half-way and its routine gone.
+// instead of being left with the knob half-way and its routine gone. A listener that answers the
+// half-way announcement with Set stops the slide, and what it set stands (knob, faces, background
+// and state), whichever frame the announcement came in.
 
 #include <vector>
 

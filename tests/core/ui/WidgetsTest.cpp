@@ -189,6 +189,45 @@ TEST_F(ToggleTest, ASlideThatJumpsPastTheMiddleStillAnnouncesOnce) {
     EXPECT_EQ(background->color, kOffColour);
 }
 
+// A listener that refuses the change (answers "off" with Set(true)) stops the slide; the switch
+// then shows what the listener set, whether the announcement came part-way through the slide or
+// in the frame that ends it.
+TEST_F(ToggleTest, AListenerThatSetsTheSwitchInAnswerWins) {
+    struct Case {
+        const char* name;
+        float duration;
+        float frameSeconds;
+    };
+    const Case cases[] = {
+        {"announced part-way", 0.5f, 1.0f / 60.0f},
+        {"announced in the last frame", 0.1f, 0.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        toggle->Set(true);
+        heard.clear();
+        toggle->animationDuration = c.duration;
+        bool refused = false;
+        engine::Delegate<bool> refuse(this, [&](bool value) {
+            if (value || refused) return;
+            refused = true;
+            toggle->Set(true);
+        });
+        toggle->StateChanged.Add(refuse);
+        toggle->Tap();
+        for (int i = 0; i < 60; ++i) world.Step(c.frameSeconds);
+        toggle->StateChanged.Remove(refuse);
+
+        EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+        EXPECT_TRUE(toggle->state);
+        EXPECT_FALSE(toggle->sliding());
+        EXPECT_EQ(KnobX(), 100.0f);
+        EXPECT_TRUE(onFace->activeSelf());
+        EXPECT_FALSE(offFace->activeSelf());
+        EXPECT_EQ(background->color, kOnColour);
+    }
+}
+
 // A popup closed while its switch slides deactivates the switch: the slide finishes at once, so
 // the state matches what was announced and the switch takes taps again.
 TEST_F(ToggleTest, DeactivationMidSlideFinishesTheSlide) {
