@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Object.h"
 #include "engine/core/Text.h"
 
 namespace Utilities {
@@ -16,6 +17,17 @@ ZelNumberAnimator::ZelNumberAnimator(std::function<std::string()> getText, std::
       getText_(std::move(getText)),
       setText_(std::move(setText)),
       textFormatter_(formatter ? std::move(formatter) : Formatter(&ZelNumberAnimator::DefaultFormatter)) {}
+
+ZelNumberAnimator::ZelNumberAnimator(engine::ui::Label& label, float updateDuration, Formatter formatter)
+    : ZelNumberAnimator(
+          [target = engine::Ref<engine::ui::Label>(label)] {
+              const engine::ui::Label* l = target.get();
+              return l ? l->text() : std::string();
+          },
+          [target = engine::Ref<engine::ui::Label>(label)](std::string text) {
+              if (engine::ui::Label* l = target.get()) l->set_text(std::move(text));
+          },
+          updateDuration, std::move(formatter)) {}
 
 ZelNumberAnimator::~ZelNumberAnimator() {
     currentTweener_.Kill(false);

@@ -3,9 +3,9 @@
 // thousands separators by default. Used by the top bar's money and diamond counters, the victory
 // popup's numbers and the loot-box popup.
 //
-// The label is reached through two functions (read its text, write its text). The constructors
-// that bind the game's three label kinds (rich UI label, plain UI label, world-space rich label)
-// come with the UI toolkit; until then every user goes through the generic constructor here.
+// The label is reached through two functions (read its text, write its text). The label
+// constructor binds them to a UI label, rich or plain (the rich-text switch is the label's own);
+// the generic one serves any other text holder, a world-space label included.
 //
 // The count runs as a real-time tween (it goes on while the game is paused). The animator owns
 // it: destroying the animator kills it, so the tween never writes through a dead animator. Not
@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/core/Tween.h"
+#include "engine/ui/Label.h"
 
 namespace Utilities {
 
@@ -29,6 +30,9 @@ public:
     // UPDATEDURATION: seconds of one count. FORMATTER: none for DefaultFormatter.
     ZelNumberAnimator(std::function<std::string()> getText, std::function<void(std::string)> setText,
                       float updateDuration, Formatter formatter = nullptr);
+    // Reads and writes LABEL's text. A label destroyed meanwhile reads "" and is written no more,
+    // so a count outliving its screen's label does no harm.
+    ZelNumberAnimator(engine::ui::Label& label, float updateDuration, Formatter formatter = nullptr);
     ~ZelNumberAnimator();
     ZelNumberAnimator(const ZelNumberAnimator&) = delete;
     ZelNumberAnimator& operator=(const ZelNumberAnimator&) = delete;

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "common/WorldFixture.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Label.h"
 
 namespace {
 
@@ -83,6 +85,23 @@ TEST_F(ZelNumberAnimatorTest, DestroyingTheAnimatorEndsItsCount) {
     const int before = writes;
     tw.Frames(60);
     EXPECT_EQ(writes, before);
+}
+
+TEST_F(ZelNumberAnimatorTest, ABoundLabelShowsTheCountAndADestroyedOneIsLeftAlone) {
+    engine::ui::Label& text = tw.Make("Money").AddComponent<engine::ui::Label>();
+    ZelNumberAnimator animator(text, 1.0f);
+    animator.InitializeValue(1500);
+    EXPECT_EQ(text.text(), "1,500");
+    EXPECT_EQ(animator.text(), "1,500");
+
+    animator.UpdateValue(0);
+    tw.Frames(10);
+    world.DestroyImmediate(text.gameObject());
+    engine::log::Capture capture;
+    tw.Frames(70);
+    EXPECT_EQ(animator.Value(), 0) << "the count runs on without its label";
+    EXPECT_EQ(animator.text(), "");
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace
