@@ -49,7 +49,9 @@ public:
     // store; an unreadable one is reported to OnHordexError and gives an empty store. An absent
     // key leaves the switch at its built-in default, and so does a key holding a value of
     // another type (logged as a warning naming the key), so a bad store never stops start-up.
-    // Called once, by start-up; a second call opens the file again and replaces Config().
+    // Called once, by start-up, after Zendrix::Hordex::Encryptor::LoadPassPhrase (without the
+    // phrase a saved file reads as corrupted and saves write nothing); a second call opens the
+    // file again and replaces Config().
     void Initialize();
 
     // ONLINE at construction; the poll and tests set it.

@@ -69,9 +69,9 @@ bool Encryptor::LoadPassPhrase(const std::string& contentRoot) {
         engine::log::Error("Hordex : cannot load the pass phrase: " + error);
         return false;
     }
-    auto it = settings->find(PassPhraseSetting);
+    auto it = settings->find(KEY_PHRASE);
     if (it == settings->end()) {
-        engine::log::Error("Hordex : '" + path + "' has no member '" + PassPhraseSetting + "'");
+        engine::log::Error("Hordex : '" + path + "' has no member '" + KEY_PHRASE + "'");
         return false;
     }
     if (!IsValidPhrase(it->second)) {

@@ -28,8 +28,8 @@ public:
     static constexpr std::size_t SaltBytes = Keysize / 8;
     static constexpr std::size_t IvBytes = Keysize / 8;
     static constexpr std::size_t PassPhraseLength = 100;
-    // The member of the settings file that holds the pass phrase.
-    static constexpr const char* PassPhraseSetting = "passPhrase";
+    // The pass phrase setting: the member of the settings file that holds the phrase.
+    static constexpr const char* KEY_PHRASE = "passPhrase";
 
     // Reads the pass phrase from CONTENT_ROOT/settings/store.json. False (logged as an error
     // naming the file, never the phrase) when the file or member is missing or the phrase is
