@@ -3,13 +3,7 @@
 #include <cstdlib>
 
 #include "DataTestTypes.h"
-#include "engine/anim/Anim.h"
-#include "engine/audio/Audio.h"
-#include "engine/kits/KitTypes.h"
-#include "engine/nav/NavTypes.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/ui/Ui.h"
+#include "engine/types/EngineTypes.h"
 
 namespace hf::test::data {
 namespace {
@@ -22,14 +16,7 @@ TEST(RepositoryContent, EveryFileLoads) {
     const char* source = std::getenv("HF_SOURCE_DIR");
     ASSERT_NE(source, nullptr) << "CTest sets HF_SOURCE_DIR";
     RegisterTestTypes();
-    engine::Registry& registry = engine::Registry::Instance();
-    engine::RegisterPhysicsTypes(registry);
-    engine::RegisterRenderTypes(registry);
-    engine::RegisterAnimTypes(registry);
-    engine::RegisterAudioTypes(registry);
-    engine::RegisterUiTypes(registry);
-    engine::RegisterNavTypes(registry);
-    engine::RegisterKitTypes(registry);
+    engine::RegisterEngineTypes(engine::Registry::Instance());
     const std::string previous = engine::Content::Root();
     engine::Content::SetRoot(std::string(source) + "/content");
     engine::ContentCheckOptions options;
