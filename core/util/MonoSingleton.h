@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/util/SimpleTypeName.h"
+#include "core/util/SingletonCreation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -24,26 +25,10 @@ class MonoSingleton : public engine::Component {
 public:
     static engine::Ref<T> Instance() {
         if (!isCreated_ && !s_Instance) {
-            if (creating_) {
-                // T's Awake or OnEnable read Instance() while the new component was being added:
-                // answering would create another one, and so on without end.
-                engine::log::Error("[Singleton] Instance of '" + std::string(SimpleTypeName<T>()) +
-                                   "' read during its own creation. Returning null.");
-                return {};
+            if (auto made = SingletonCreation<T>::Run(&FindOrCreate)) {
+                s_Instance = *made;
+                isCreated_ = true;
             }
-            creating_ = true;
-            struct Reset {
-                ~Reset() { creating_ = false; }
-            } reset;
-            engine::World& world = engine::World::Current();
-            if (T* existing = world.FindObjectOfType<T>()) {
-                s_Instance = existing;
-            } else {
-                engine::GameObject& go = world.CreateGameObject(std::string(SimpleTypeName<T>()));
-                world.DontDestroyOnLoad(go);
-                s_Instance = &go.AddComponent<T>();
-            }
-            isCreated_ = true;
         }
         return s_Instance;
     }
@@ -54,7 +39,7 @@ public:
     static void ResetForTests() {
         s_Instance.reset();
         isCreated_ = false;
-        creating_ = false;
+        SingletonCreation<T>::ResetForTests();
     }
 
 protected:
@@ -70,9 +55,16 @@ protected:
     }
 
 private:
+    static engine::Ref<T> FindOrCreate() {
+        engine::World& world = engine::World::Current();
+        if (T* existing = world.FindObjectOfType<T>()) return engine::Ref<T>(existing);
+        engine::GameObject& go = world.CreateGameObject(std::string(SimpleTypeName<T>()));
+        world.DontDestroyOnLoad(go);
+        return engine::Ref<T>(go.AddComponent<T>());
+    }
+
     inline static engine::Ref<T> s_Instance;
     inline static bool isCreated_ = false;
-    inline static bool creating_ = false;
 };
 
 }  // namespace Utilities

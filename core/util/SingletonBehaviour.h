@@ -24,6 +24,7 @@
 #include <string>
 
 #include "core/util/SimpleTypeName.h"
+#include "core/util/SingletonCreation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -36,17 +37,10 @@ class SingletonBehaviour : public engine::Component {
 public:
     static engine::Ref<T> Instance() {
         if (evaluated_) return lazyInstance_;
-        if (creating_) {
-            engine::log::Error("[Singleton] Instance of '" + std::string(SimpleTypeName<T>()) +
-                               "' read during its own creation. Returning null.");
-            return {};
+        if (auto made = SingletonCreation<T>::Run(&CreateSingleton)) {
+            lazyInstance_ = *made;
+            evaluated_ = true;
         }
-        creating_ = true;
-        struct Reset {
-            ~Reset() { creating_ = false; }
-        } reset;
-        lazyInstance_ = CreateSingleton();
-        evaluated_ = true;
         return lazyInstance_;
     }
 
@@ -56,7 +50,7 @@ public:
         lazyInstance_.reset();
         evaluated_ = false;
         shuttingDown_ = false;
-        creating_ = false;
+        SingletonCreation<T>::ResetForTests();
     }
 
 protected:
@@ -85,7 +79,6 @@ private:
     // The game's _shuttingDown: set once any instance of T is destroyed or the application
     // begins to quit; never cleared (except by ResetForTests).
     inline static bool shuttingDown_ = false;
-    inline static bool creating_ = false;
 };
 
 }  // namespace Utilities
