@@ -143,14 +143,7 @@ RenderScene CollectRenderScene(World& world) {
 
     const RenderSettings& settings = RenderSettings::Of(world);
     RenderEnvironmentView& env = scene.environment;
-    env.ambientLight = settings.ambientLight;
-    env.ambientIntensity = settings.ambientIntensity;
-    env.fog = settings.fog;
-    env.fogMode = settings.fogMode;
-    env.fogColor = settings.fogColor;
-    env.fogDensity = settings.fogDensity;
-    env.fogStartDistance = settings.fogStartDistance;
-    env.fogEndDistance = settings.fogEndDistance;
+    static_cast<Atmosphere&>(env) = settings;
     env.skybox = settings.skybox();
     env.mainLight = MainLight(scene, settings);
     return scene;

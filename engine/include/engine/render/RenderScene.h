@@ -116,15 +116,7 @@ struct OutlineDraw {
     std::vector<int> meshes;
 };
 
-struct RenderEnvironmentView {
-    Color ambientLight;
-    float ambientIntensity = 1.0f;
-    bool fog = false;
-    FogMode fogMode = FogMode::ExponentialSquared;
-    Color fogColor;
-    float fogDensity = 0.0f;
-    float fogStartDistance = 0.0f;
-    float fogEndDistance = 0.0f;
+struct RenderEnvironmentView : Atmosphere {
     const Material* skybox = nullptr;
     // Index into RenderScene::lights of the light the single-light renderer uses: the settings'
     // sun when it is drawn, else the brightest directional light (the first of equals); -1 when

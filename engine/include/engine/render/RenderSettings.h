@@ -20,13 +20,8 @@ class World;
 
 enum class FogMode : std::uint8_t { Linear, Exponential, ExponentialSquared };
 
-class RenderSettings {
-public:
-    // WORLD's settings, made with the defaults on first use and kept until the world ends.
-    static RenderSettings& Of(World& world);
-    // The current world's settings (World::Current()).
-    static RenderSettings& Current();
-
+// Ambient light and fog: what a world's settings hold and what the renderer is handed each frame.
+struct Atmosphere {
     Color ambientLight = Color(0.212f, 0.227f, 0.259f, 1.0f);
     float ambientIntensity = 1.0f;
     bool fog = false;
@@ -37,6 +32,15 @@ public:
     // Linear mode: world units from the camera.
     float fogStartDistance = 0.0f;
     float fogEndDistance = 300.0f;
+};
+
+class RenderSettings : public Atmosphere {
+public:
+    // WORLD's settings, made with the defaults on first use and kept until the world ends.
+    static RenderSettings& Of(World& world);
+    // The current world's settings (World::Current()).
+    static RenderSettings& Current();
+
     // The light the sky and the renderer's single directional light follow; when empty the
     // renderer takes the brightest enabled directional light.
     Ref<Light> sun;
