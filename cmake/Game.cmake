@@ -1,6 +1,7 @@
-# The game: one library per folder of the game's layout (core/util, core/data, ...), so a folder
-# builds and tests on its own. `game` links them all. Folders may depend on each other as the
-# game's design says; static libraries with mutual needs link fine through the `game` target.
+# The game: one library per folder of the game's layout (core/util, gameplay/bullets, ...), so a
+# folder builds and tests on its own. The game's folders call each other in every direction, as
+# its design says, so `game` links them all as one group that the linker rescans until every
+# symbol between them is resolved.
 
 set(GAME_FOLDERS
   core/util
@@ -9,15 +10,36 @@ set(GAME_FOLDERS
   core/startup
   core/ui
   core/media
-)
-
-# Folder dependencies: list "folder:dep1,dep2".
-set(GAME_DEPS
-  "core/data:core/util"
-  "core/store:core/util"
-  "core/startup:core/util,core/store,core/data,core/ui,core/media"
-  "core/ui:core/util"
-  "core/media:core/util,core/data"
+  core/flow
+  gameplay/player
+  gameplay/weapons
+  gameplay/bullets
+  gameplay/killcam
+  gameplay/hits
+  gameplay/enemies
+  gameplay/levels
+  gameplay/props
+  gameplay/tutorial
+  gameplay/hud
+  progression/results
+  progression/map
+  progression/missions
+  progression/targets
+  progression/daily
+  progression/rank
+  progression/leaderboard
+  economy/purchases
+  economy/shop
+  economy/offers
+  economy/inventory
+  economy/lootbox
+  economy/showroom
+  services/ads
+  services/consent
+  services/analytics
+  services/xpromo
+  services/notifications
+  services/rating
 )
 
 function(game_target_name folder out)
@@ -25,22 +47,14 @@ function(game_target_name folder out)
   set(${out} game_${n} PARENT_SCOPE)
 endfunction()
 
-add_library(game INTERFACE)
+set(_game_libs)
 foreach(folder ${GAME_FOLDERS})
   game_target_name(${folder} t)
   hf_library(${t} ${CMAKE_SOURCE_DIR}/${folder})
   hf_include(${t} ${CMAKE_SOURCE_DIR})
   hf_link(${t} engine sdk)
-  target_link_libraries(game INTERFACE ${t})
+  list(APPEND _game_libs ${t})
 endforeach()
-foreach(entry ${GAME_DEPS})
-  string(REPLACE ":" ";" parts ${entry})
-  list(GET parts 0 folder)
-  list(GET parts 1 deps)
-  string(REPLACE "," ";" deps ${deps})
-  game_target_name(${folder} t)
-  foreach(d ${deps})
-    game_target_name(${d} dt)
-    hf_link(${t} ${dt})
-  endforeach()
-endforeach()
+
+add_library(game INTERFACE)
+target_link_libraries(game INTERFACE "$<LINK_GROUP:RESCAN,${_game_libs}>" engine sdk)

@@ -1,0 +1,13 @@
+#pragma once
+// Registration of the gameplay/levels folder's types with the engine registry: one call at start-up,
+// before any content is loaded; calling it again changes nothing.
+
+namespace engine {
+class Registry;
+}
+
+namespace Registration {
+
+void RegisterLevelsTypes(engine::Registry& registry);
+
+}  // namespace Registration
