@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view kObjectKeys[] = {"name",  "tag",        "layer",    "active", "position", "rotation",
                                             "scale", "components", "children", "prefab", "overrides"};
 constexpr std::string_view kPropertyKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale"};
+// Members of an override entry that add to the object instead of overriding it.
+constexpr std::string_view kAddedKeys[] = {"components", "children"};
 
 bool IsOneOf(std::string_view key, const auto& keys) {
     return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
@@ -150,6 +152,11 @@ private:
             PathScope s(ctx_, "overrides");
             if (!ApplyOverrides(*o, node, scope)) return false;
         }
+        return AddComponentsAndChildren(j, node, scope);
+    }
+
+    // The "components" and "children" members of J, added to NODE after what it already has.
+    bool AddComponentsAndChildren(const Json& j, int node, int scope) {
         if (const auto comps = j.find("components"); comps != j.end()) {
             PathScope s(ctx_, "components");
             if (!comps->is_array()) return ctx_.Fail("expected array of components, got " + JsonKind(*comps));
@@ -297,6 +304,7 @@ private:
             if (node < 0) return ctx_.Fail("override path " + Quoted(it.key()) + " names no object of the instance");
             if (!it->is_object()) return ctx_.Fail("expected an object of overrides, got " + JsonKind(*it));
             for (auto e = it->begin(); e != it->end(); ++e) {
+                if (IsOneOf(e.key(), kAddedKeys)) continue;
                 PathScope se(ctx_, e.key());
                 if (IsOneOf(e.key(), kPropertyKeys)) {
                     if (!ParseProperty(e.key(), *e, impl_.nodes[static_cast<std::size_t>(node)])) return false;
@@ -304,6 +312,9 @@ private:
                 }
                 if (!OverrideComponent(node, e.key(), *e, scope)) return false;
             }
+            // Additions come after the entry's overrides, as on an instance's root, so an override
+            // never lands on a component this same entry adds.
+            if (!AddComponentsAndChildren(*it, node, scope)) return false;
         }
         return true;
     }
