@@ -7,7 +7,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+#include "engine/core/World.h"
 #include "engine/data/Registry.h"
+#include "gameplay/hud/TopBarViewModel.h"
+#include "gameplay/killcam/AsActionCamera.h"
+#include "gameplay/levels/LevelFinishedArgs.h"
+#include "gameplay/levels/LevelManager.h"
+#include "gameplay/player/PlayerController.h"
+#include "core/ui/UIModule.h"
 
 namespace Managers {
 
@@ -37,6 +45,11 @@ void GameManager::InitializeGame() {
     Paused.Subscribe(Utilities::Subject<bool>::SubscriptionCallback(this, &GameManager::OnPauseStateChanged));
     subscribed_ = true;
     if (auto ui = UIManager::Instance()) ui->InitializeUi();
+    LevelManager::LevelCompleted.Add(engine::Delegate<Models::LevelFinishedArgs>(this, &GameManager::OnLevelCompleted));
+    LevelManager::LevelLoaded.Add(engine::Delegate<>(this, &GameManager::OnLevelLoaded));
+    // The level manager is the gameplay section's; a scene without one has no level to play.
+    if (auto* levels = world().FindObjectOfType<LevelManager>()) levels->LoadLevel();
+    else engine::log::Warning("[GameManager]: the game scene has no level manager; no level is loaded.");
     RecoverFromFalsePauseAtLevelStart();
     if (!Datas::PlayerData::NextShowIntersDate())
         Datas::PlayerData::SetNextShowIntersDate(
@@ -46,7 +59,69 @@ void GameManager::InitializeGame() {
 void GameManager::DisposeGame() {
     if (!subscribed_) return;
     Paused.Unsubscribe(Utilities::Subject<bool>::SubscriptionCallback(this, &GameManager::OnPauseStateChanged));
+    LevelManager::LevelCompleted.Remove(engine::Delegate<Models::LevelFinishedArgs>(this, &GameManager::OnLevelCompleted));
+    LevelManager::LevelLoaded.Remove(engine::Delegate<>(this, &GameManager::OnLevelLoaded));
     subscribed_ = false;
+}
+
+namespace {
+Models::TopBarModel* TopBar() {
+    auto module = Kalmora::Core::UIModule::Instance();
+    auto topBar = module ? module->Get<ViewModels::TopBarViewModel>() : engine::Ref<ViewModels::TopBarViewModel>();
+    return topBar ? topBar->Model() : nullptr;
+}
+}  // namespace
+
+void GameManager::OnLevelLoaded() {
+    _levelResultTaken = false;
+    if (!_restart) {
+        if (Models::TopBarModel* bar = TopBar()) bar->ShowNoads.set_Value(true);
+    } else {
+        _restart = false;
+    }
+}
+
+void GameManager::OnLevelCompleted(Models::LevelFinishedArgs args) {
+    if (_levelResultTaken) return;
+    _levelResultTaken = true;
+    if (auto& player = Controller::PlayerController::player) player->isGunControl = false;
+    engine::Time::set_fixedDeltaTime(kResultFixedStep);
+    if (!args.success) {
+        ++_defeatCount;
+        return;
+    }
+    Datas::PlayerData::SetLastPlayedLevel(Datas::PlayerData::LastPlayedLevel() + 1);
+}
+
+void GameManager::RetryGame() {
+    engine::tween::KillAll();
+    if (auto ui = UIManager::Instance()) {
+        ui->CancelPendingOpens();
+        engine::Ref<GameManager> self(this);
+        ui->FadeIn({}, [self] {
+            if (self) self->RetryBehindTheCover();
+        }, 1.0f);
+    }
+}
+
+void GameManager::RetryBehindTheCover() {
+    auto* levels = world().FindObjectOfType<LevelManager>();
+    if (levels) levels->DisposeLevel();
+    _restart = true;
+    auto ui = UIManager::Instance();
+    if (!ui) return;
+    engine::Ref<LevelManager> level(levels);
+    ui->FadeOut([level] {
+        if (level) level->LoadLevel();
+        if (auto& player = Controller::PlayerController::player) player->PlayerReset();
+    }, {}, engine::Time::deltaTime());
+}
+
+void GameManager::SettingsRestart() {
+    auto* killCam = world().FindObjectOfType<AsActionCamera>();
+    if (killCam && killCam->PresetIndex == 1 && killCam->disableTouch) return;
+    if (killCam) killCam->ClearTarget();
+    RetryGame();
 }
 
 void GameManager::OnPauseStateChanged(bool /*init*/, bool value) {

@@ -1,6 +1,15 @@
 #pragma once
 // The game scene's flow owner. When the scene opens it builds the game (the pause subscription,
-// the screens) at once; there is no title screen.
+// the screens, the level handlers) and loads the current level at once; there is no title
+// screen. Every end of a level reaches it through the level manager's level-completed event:
+// a victory moves the stored level index on at once. A level result is taken once per level;
+// a second report of the same level (a timer and a death in one frame) is ignored.
+//
+// Retry: the same level again behind a one-second fade. It kills the game's own tweens (screen
+// transitions, the fade cover and number counts are spared, so no screen is left half-open) and
+// calls off any result popup still waiting out its delay, so no stale popup opens over the new
+// attempt. The settings popup's restart retries too, except during a kill-cam shot of its first
+// preset that disables touch.
 //
 // Pause: Paused is the game's pause flag, set by the screen manager while popups are open. In
 // the frame of a change sound is muted (or given back the player's setting); one frame later the
@@ -27,6 +36,10 @@ namespace engine {
 class Registry;
 }
 
+namespace Models {
+struct LevelFinishedArgs;
+}
+
 namespace Managers {
 
 class GameManager : public Utilities::SingletonBehaviour<GameManager> {
@@ -37,6 +50,8 @@ public:
     static constexpr int kTargetFrameRate = 120;
     // Seconds of wall clock after the first game start before "NextShowIntersDate" falls due.
     static constexpr double kFirstInterstitialDateSeconds = 90.0;
+    // The physics step while a level's result plays out (the kill cam may have changed it).
+    static constexpr float kResultFixedStep = 0.02f;
 
     // Design-time.
     Managers::EndControl EndControl = Managers::EndControl::None;
@@ -58,6 +73,16 @@ public:
     // Undoes the subscriptions of InitializeGame.
     void DisposeGame();
 
+    void OnLevelLoaded();
+    void OnLevelCompleted(Models::LevelFinishedArgs args);
+    // The same level again, behind a one-second fade.
+    void RetryGame();
+    // The settings popup's restart.
+    void SettingsRestart();
+
+    // Defeats since the game scene started or since the defeat offer was last shown.
+    int defeatCount() const { return _defeatCount; }
+
     // (init, value); init is ignored.
     void OnPauseStateChanged(bool init, bool value);
     // Sets Paused, at the next physics step, to whether a popup is open.
@@ -71,7 +96,13 @@ protected:
 private:
     engine::Routine PauseRoutine(bool value);
     engine::Routine RecoverFromFalsePause();
+    // The retry's part behind the opaque cover: the level goes, and comes back as the cover lifts.
+    void RetryBehindTheCover();
 
+    bool _restart = false;
+    int _defeatCount = 0;
+    // Set when the level's result arrived; cleared when the next level has loaded.
+    bool _levelResultTaken = false;
     engine::RoutineHandle _pauseRoutine;
     engine::RoutineHandle _recoverFromFalsePauseRoutine;
     bool subscribed_ = false;

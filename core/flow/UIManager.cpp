@@ -4,11 +4,13 @@
 #include <memory>
 #include <utility>
 
+#include "core/data/PlayerData.h"
 #include "core/flow/GameManager.h"
 #include "core/media/AudioManager.h"
 #include "core/media/SettingsViewModel.h"
 #include "core/ui/UIModule.h"
 #include "engine/data/Registry.h"
+#include "gameplay/hud/TopBarViewModel.h"
 
 namespace Managers {
 
@@ -46,7 +48,17 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::InitializeUi() {
-    if (auto module = Kalmora::Core::UIModule::Instance()) module->InitializeModule();
+    auto module = Kalmora::Core::UIModule::Instance();
+    if (!module) return;
+    module->InitializeModule();
+    if (auto topBar = module->Get<ViewModels::TopBarViewModel>(); topBar && topBar->Model()) {
+        Models::TopBarModel& bar = *topBar->Model();
+        bar.Money.set_Value(Datas::PlayerData::Coin());
+        bar.Diamond.set_Value(Datas::PlayerData::Diamond());
+        bar.Level.set_Value(Datas::PlayerData::LastPlayedLevel() + 1);
+        bar.LevelIndicatorVisible.set_Value(true);
+        topBar->Open();
+    }
 }
 
 bool UIManager::IsPopup(const ViewModel<>& vm) {
@@ -111,6 +123,7 @@ void UIManager::Fade(float target, Callback onStart, Callback onComplete, float 
                                    .SetEase(engine::Ease::Linear)
                                    .SetDelay(delay)
                                    .SetUpdate(true)
+                                   .SetKind(engine::TweenKind::Transition)
                                    .SetTarget(*_fade.get());
     if (onStart) fade.OnStart(std::move(onStart));
     if (onComplete) fade.OnComplete(std::move(onComplete));

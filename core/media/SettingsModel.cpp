@@ -48,6 +48,7 @@ void SettingsModel::RestorePurchase() {
 }
 
 void SettingsModel::Restart() {
+    if (auto gm = Managers::GameManager::Instance()) gm->SettingsRestart();
     if (auto* vm = viewModel.get()) vm->Close();
 }
 

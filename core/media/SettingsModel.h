@@ -39,7 +39,7 @@ public:
     void Close();
     // The restore button: "RestoreButton" is cleared and the button hidden.
     void RestorePurchase();
-    // The restart button: the popup closes.
+    // The restart button: the game manager's settings restart, then the popup closes.
     void Restart();
     // The shop button: the popup closes; the game manager's OnLevel is cleared.
     void OpenShop();

@@ -199,5 +199,22 @@ TEST_F(FlowScenario, SettingsSwitchesApplyAsTheyShouldAndPersist) {
     EXPECT_FALSE(view->vibrationToggle->state);
 }
 
+// A result popup waits out its delay in real time; a restart from the settings popup inside that
+// delay calls it off, so it never opens over the new attempt, and the retry's fade comes and goes.
+TEST_F(FlowScenario, ARestartFromTheSettingsPopupCallsOffAPopupStillWaitingToOpen) {
+    int staleOpens = 0;
+    Ui().DelayedOpen(5.0f, [&] { ++staleOpens; });
+    pilot->Frames(60);
+    OpenSettings();
+    ASSERT_TRUE(pilot->Press(std::string(kSettings) + "/RestartButton"));
+    EXPECT_FALSE(Ui().HasPendingOpen());
+    pilot->Frames(6 * 60);
+    EXPECT_EQ(staleOpens, 0);
+    EXPECT_FALSE(Ui().AnyPopupActive()) << "the settings popup closed with the restart";
+    EXPECT_FALSE(Game().Paused.Value());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(Ui()._fade->gameObject().activeSelf()) << "the retry's cover has lifted";
+}
+
 }  // namespace
 }  // namespace hf::test

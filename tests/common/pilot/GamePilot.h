@@ -24,6 +24,9 @@
 #include "core/ui/SplashUIModule.h"
 #include "core/ui/UIModule.h"
 #include "engine/core/Log.h"
+#include "gameplay/levels/LevelManager.h"
+#include "sdk/SimulationSettings.h"
+#include "services/notifications/NotificationManager.h"
 #include "engine/core/World.h"
 #include "engine/data/Content.h"
 #include "engine/input/WorldInput.h"
@@ -131,6 +134,9 @@ private:
         Kalmora::Core::UIModule::ResetForTests();
         Managers::AppManager::ResetForTests();
         Managers::AudioManager::ResetForTests();
+        Managers::NotificationManager::ResetForTests();
+        Managers::LevelManager::ResetForTests();
+        sdk::ResetSimulationFlags();
         engine::Application::Reset();
         engine::log::ResetErrorCount();
     }
