@@ -83,9 +83,10 @@ int RunHeadless(Startup::GameBootstrap& boot, engine::World& world) {
     Shutdown(world);
     Managers::LevelManager::LevelCompleted.Remove(progress);
     std::printf("hoverfire: %lld frames, game time %.2f s, wall time %.3f s, %d levels played, %d won, "
-                "next level %d, %llu errors\n",
+                "next level %d, scene %s, %llu errors\n",
                 frames, static_cast<double>(world.time().time), wallSeconds(), played, won,
-                Datas::PlayerData::LastPlayedLevel() + 1, static_cast<unsigned long long>(engine::log::ErrorCount()));
+                Datas::PlayerData::LastPlayedLevel() + 1, world.activeSceneName().c_str(),
+                static_cast<unsigned long long>(engine::log::ErrorCount()));
     return engine::log::ErrorCount() > 0 ? 1 : 0;
 }
 
