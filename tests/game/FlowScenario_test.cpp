@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
+#include "engine/input/WorldInput.h"
 
 namespace hf::test {
 namespace {
@@ -197,6 +198,23 @@ TEST_F(FlowScenario, SettingsSwitchesApplyAsTheyShouldAndPersist) {
     EXPECT_FALSE(view->audioToggle->state);
     EXPECT_FALSE(view->musicToggle->state);
     EXPECT_FALSE(view->vibrationToggle->state);
+}
+
+TEST_F(FlowScenario, EscapeOpensTheSettingsPopupAndClosesItAgain) {
+    engine::InputSystem& input = engine::AttachInput(*pilot->world);
+    auto escape = [&] {
+        input.KeyDown(engine::Key::Escape);
+        pilot->Step();
+        input.KeyUp(engine::Key::Escape);
+        pilot->Step();
+    };
+    escape();
+    EXPECT_TRUE(Ui().IsActive(Settings()));
+    pilot->Frames(30);
+    escape();
+    pilot->Frames(30);
+    EXPECT_FALSE(Ui().IsActive(Settings()));
+    EXPECT_FALSE(Game().Paused.Value());
 }
 
 // A result popup waits out its delay in real time; a restart from the settings popup inside that
