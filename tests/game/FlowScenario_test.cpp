@@ -18,6 +18,7 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
 #include "engine/input/WorldInput.h"
+#include "gameplay/levels/LevelManager.h"
 
 namespace hf::test {
 namespace {
@@ -198,6 +199,25 @@ TEST_F(FlowScenario, SettingsSwitchesApplyAsTheyShouldAndPersist) {
     EXPECT_FALSE(view->audioToggle->state);
     EXPECT_FALSE(view->musicToggle->state);
     EXPECT_FALSE(view->vibrationToggle->state);
+}
+
+// The level manager reports each level's end; a second report of the same level (its timer and a
+// death in one frame) is ignored until the next level has loaded.
+TEST_F(FlowScenario, ALevelResultIsTakenOncePerLevelAndAWinMovesTheSavedLevelOn) {
+    ASSERT_EQ(Datas::PlayerData::LastPlayedLevel(), 0);
+    Managers::LevelManager::LevelCompleted.Invoke(Models::LevelFinishedArgs{true});
+    Managers::LevelManager::LevelCompleted.Invoke(Models::LevelFinishedArgs{false});
+    EXPECT_EQ(Datas::PlayerData::LastPlayedLevel(), 1);
+    EXPECT_EQ(Game().defeatCount(), 0);
+
+    Managers::LevelManager::LevelLoaded.Invoke();
+    Managers::LevelManager::LevelCompleted.Invoke(Models::LevelFinishedArgs{false});
+    Managers::LevelManager::LevelCompleted.Invoke(Models::LevelFinishedArgs{true});
+    EXPECT_EQ(Datas::PlayerData::LastPlayedLevel(), 1);
+    EXPECT_EQ(Game().defeatCount(), 1);
+
+    Restart();
+    EXPECT_EQ(Datas::PlayerData::LastPlayedLevel(), 1) << "a new run continues from the saved level";
 }
 
 TEST_F(FlowScenario, EscapeOpensTheSettingsPopupAndClosesItAgain) {
