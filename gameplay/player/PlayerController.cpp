@@ -4,7 +4,6 @@
 #include "core/media/AudioManager.h"
 #include "core/ui/UIModule.h"
 #include "core/util/ObjectPoolExtensions.h"
-#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -17,6 +16,7 @@
 #include "engine/kits/WaypointMover.h"
 #include "engine/ui/EventSystem.h"
 #include "gameplay/hud/TopBarViewModel.h"
+#include "gameplay/player/AnimationController.h"
 #include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/levels/PathController.h"
@@ -27,6 +27,7 @@ void PlayerController::Reflect(engine::Registry& registry) {
     registry.Component<PlayerController>("Controller.PlayerController")
         .Field("isAction", &PlayerController::isAction)
         .Field("isGunControl", &PlayerController::isGunControl)
+        .Field("_animationController", &PlayerController::_animationController)
         .Field("currSpeed", &PlayerController::currSpeed)
         .Field("currentRunAnim", &PlayerController::currentRunAnim)
         .Field("mForwardpauseTime", &PlayerController::mForwardpauseTime)
@@ -89,8 +90,7 @@ void PlayerController::ShowClipBlock(bool shown) const {
 }
 
 void PlayerController::PlayAnimation(const std::string& state) const {
-    if (state.empty()) return;
-    if (auto* animator = GetComponent<engine::Animator>()) animator->Play(state);
+    if (AnimationController* animation = _animationController.get()) animation->ChangeAnimStateString(state);
 }
 
 void PlayerController::SetEngineVolume(float volume) const {
@@ -119,6 +119,7 @@ void PlayerController::ShowThirdPerson(bool shown) const {
 }
 
 void PlayerController::Awake() {
+    if (!_animationController) _animationController = GetComponent<AnimationController>();
     player = this;
     paths = PathController::pathController;
     startRot = transform().rotation();

@@ -53,6 +53,7 @@ class TopBarView;
 
 namespace Controller {
 
+class AnimationController;
 class PathController;
 
 class PlayerController final : public engine::Component {
@@ -74,6 +75,8 @@ public:
     inline static engine::Ref<PlayerController> player;
     // Aiming and firing allowed.
     bool isGunControl = false;
+    // The helicopter's animation player, taken from the same object at creation when not set.
+    engine::Ref<AnimationController> _animationController;
     float currSpeed = 0.0f;
     // Animation state to play when leaving the current cover, and the mover's pause then.
     std::string currentRunAnim;

@@ -1,11 +1,13 @@
 #include "gameplay/player/PlayerTypes.h"
 
 #include "engine/data/Registry.h"
+#include "gameplay/player/AnimationController.h"
 #include "gameplay/player/PlayerController.h"
 
 namespace Registration {
 
 void RegisterPlayerTypes(engine::Registry& registry) {
+    Controller::AnimationController::Reflect(registry);
     Controller::PlayerController::Reflect(registry);
 }
 
