@@ -19,6 +19,7 @@
 // in game time, except the victory flight, which ticks in real time. Nothing cancels them; several
 // may run at once. Main thread only.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ class WaypointMover;
 
 namespace Managers {
 class AudioManager;
+}
+namespace Behaviours {
+class LevelBehaviour;
 }
 namespace Models {
 class TopBarModel;
@@ -128,6 +132,19 @@ public:
                        const engine::Vector3& fpscamAlign);
     // Enter first-person aiming (TIME 0 from a tap, 1 from the skip flow).
     engine::Routine FPSOpen(float time);
+    // Leave first person after a cleared group, then fly on or end the level.
+    engine::Routine OpenTps(float time);
+    // The result OpenTps reports when the level ends there: under the health rule a level with
+    // groups left is lost when health is used up, under the clip rule when the clip is empty;
+    // nothing (no rule) when neither rule is set.
+    static std::optional<bool> EndOfPathResult(bool healthRule, bool clipRule, bool groupsLeft, float health, int clip);
+    // The fly-away at the end of a won level; VICTORY is not read.
+    engine::Routine VictoryTps(bool victory);
+    // The crash of the helicopter.
+    engine::Routine DeadBomb(float t);
+    // Choose lookTarget for the current enemy group, and turn to it at once at the first group.
+    void TargetPathChange();
+    void FirstCoverLook();
     // Leave the cover and fly to the next one.
     void MoveForwardFront();
     // Shot-down view without crash.
@@ -167,6 +184,11 @@ private:
     void ShowThirdPerson(bool shown) const;
     void FaceLookTarget(engine::GameObject& rig) const;
     void PlayCoverMusic();
+
+    static Behaviours::LevelBehaviour* CurrentLevel();
+    // The health rule of the game's end control; the game manager's setting takes its place
+    // once it holds one.
+    static constexpr bool kHealthRule = true;
 
     // The aiming view is opening: further taps wait for it.
     bool fpsOpening_ = false;

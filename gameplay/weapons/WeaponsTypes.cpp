@@ -1,6 +1,9 @@
 #include "gameplay/weapons/WeaponsTypes.h"
 
+#include <climits>
+
 #include "engine/data/Registry.h"
+#include "gameplay/enemies/BattleLinks.h"
 #include "gameplay/weapons/CharacterMotor.h"
 #include "gameplay/weapons/FPSController.h"
 #include "gameplay/weapons/FPSInputController.h"
@@ -13,6 +16,11 @@
 namespace Registration {
 
 void RegisterWeaponsTypes(engine::Registry& registry) {
+    // The clip rule reads the gun in the player's hands; without one there is no clip to run out.
+    BattleLinks::activeClip = [] {
+        const Gun* gun = Gun::ActiveGun();
+        return gun ? gun->Clip : INT_MAX;
+    };
     CharacterMotor::Reflect(registry);
     FPSController::Reflect(registry);
     FPSInputController::Reflect(registry);
