@@ -2,6 +2,7 @@
 
 #include "engine/data/Registry.h"
 #include "gameplay/enemies/Animal.h"
+#include "gameplay/enemies/BattleLinks.h"
 #include "gameplay/enemies/DamageManager.h"
 #include "gameplay/enemies/DeadReplace.h"
 #include "gameplay/enemies/EnemyAdvanced.h"
@@ -29,6 +30,8 @@ void RegisterEnemiesTypes(engine::Registry& registry) {
     DamageManager::Reflect(registry);
     Controls::DeadReplace::Reflect(registry);
     Animal::Reflect(registry);
+    // The enemies reach the player, the level and the top bar through these from now on.
+    BattleLinks::ConnectGame();
 }
 
 }  // namespace Registration
