@@ -2,10 +2,15 @@
 // the ally rule, the grenade's area damage, and one flight speed at every frame rate.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/data/Content.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Registry.h"
+#include "core/startup/GameTypes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "gameplay/enemies/BattleFixture.h"
@@ -215,3 +220,47 @@ TEST(BulletSpeedTest, OneShotFliesTheSameAtEveryFrameRate) {
 }
 
 }  // namespace
+
+namespace content_bullets {
+
+// The bullet templates of every weapon, fired from content at a soldier.
+class BulletTemplateTest : public hf::test::BattleTest {
+protected:
+    void SetUp() override {
+        Managers::RegisterGameTypes(engine::Registry::Instance());
+        BattleTest::WireRecorders();
+        const char* source = std::getenv("HF_SOURCE_DIR");
+        ASSERT_NE(source, nullptr) << "CTest sets HF_SOURCE_DIR";
+        previousRoot_ = engine::Content::Root();
+        engine::Content::SetRoot(std::string(source) + "/content");
+    }
+    void TearDown() override { engine::Content::SetRoot(previousRoot_); }
+
+private:
+    std::string previousRoot_;
+};
+
+TEST_F(BulletTemplateTest, EveryWeaponsBulletDealsItsDamage) {
+    struct Case {
+        const char* path;
+        int damage;  // the player's gun damage (70) x the template's multiplier, and 6 x that by a blast
+    };
+    const Case cases[] = {
+        {"Prefabs/Bullets/AssaultBullet", 70},   {"Prefabs/Bullets/MachineGunBullet", 70},
+        {"Prefabs/Bullets/CockpitGunBullet", 70}, {"Prefabs/Bullets/SniperBullet", 140},
+        {"Prefabs/Bullets/GrenadeBullet", 490},  {"Prefabs/Bullets/CockpitRocket", 980},
+    };
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto s = MakeSoldier({x, 0.0f, 12.0f}, 10000);
+        engine::GameObject* shot = engine::Instantiate(engine::TemplateRef(c.path), {x, 1.05f, 0.0f},
+                                                       engine::Quaternion::identity);
+        ASSERT_NE(shot, nullptr);
+        tw.Frames(30);
+        EXPECT_EQ(s.damage->hp, 10000 - c.damage);
+        x += 20.0f;
+    }
+}
+
+}  // namespace content_bullets
