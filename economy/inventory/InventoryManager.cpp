@@ -65,10 +65,19 @@ int InventoryManager::GetQuantity(std::string_view itemId) const {
 
 bool InventoryManager::CheckInventory(std::string_view itemId) const { return GetQuantity(itemId) > 0; }
 
+void InventoryManager::Inventory::Add(std::string_view itemId, int quantity) {
+    if (quantity == 0) return;
+    for (auto& e : list)
+        if (e.itemId == itemId) {
+            e.quantity += quantity;
+            return;
+        }
+    list.push_back(Models::InventoryEntry{std::string(itemId), quantity});
+}
+
 void InventoryManager::AddItem(std::string_view itemId, int quantity) {
     if (quantity == 0) return;
-    if (Models::InventoryEntry* e = Find(itemId)) e->quantity += quantity;
-    else inventory.list.push_back(Models::InventoryEntry{std::string(itemId), quantity});
+    inventory.Add(itemId, quantity);
     Save();
 }
 
@@ -96,6 +105,8 @@ const Datas::ItemData* InventoryManager::GetItemData(std::string_view itemId) co
 
 bool InventoryManager::GetBundleData(std::string_view bundleId) const { return Find(bundleId) != nullptr; }
 
-void InventoryManager::Save() const { Datas::PlayerData::SetInventory(engine::JsonUtility::ToJson(inventory)); }
+std::string InventoryManager::TextOf(const Inventory& inventory) { return engine::JsonUtility::ToJson(inventory); }
+
+void InventoryManager::Save() const { Datas::PlayerData::SetInventory(TextOf(inventory)); }
 
 }  // namespace Managers

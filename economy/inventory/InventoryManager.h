@@ -38,6 +38,9 @@ public:
     // The saved record: the owned entries in the order they were first added.
     struct Inventory {
         std::vector<Models::InventoryEntry> list;
+        // AddItem's rule without the save: QUANTITY onto the first entry with the id, or a new
+        // entry at the end; 0 changes nothing. Grants use it to know the text they will write.
+        void Add(std::string_view itemId, int quantity);
     };
 
     // Registers "Managers.InventoryManager.Inventory" and "Managers.InventoryManager" (field items).
@@ -68,6 +71,8 @@ public:
     const Datas::ItemData* GetItemData(std::string_view itemId) const;
     // Whether an entry with the id exists, at any quantity (store-pack cards ask it).
     bool GetBundleData(std::string_view bundleId) const;
+    // The saved text of INVENTORY, as Save writes it.
+    static std::string TextOf(const Inventory& inventory);
 
 private:
     Models::InventoryEntry* Find(std::string_view itemId);

@@ -5,6 +5,8 @@
 #include "economy/offers/BundleItem.h"
 #include "economy/offers/BundleItemModel.h"
 #include "economy/offers/BundleSingleItem.h"
+#include "economy/offers/OfferItemModel.h"
+#include "economy/offers/OfferWallManager.h"
 #include "engine/data/Registry.h"
 
 namespace Registration {
@@ -15,6 +17,8 @@ void RegisterOffersTypes(engine::Registry& registry) {
     Items::BundleSingleItem::Reflect(registry);
     Items::BundleItem::Reflect(registry);
     Models::BundleItemModel::Reflect(registry);
+    Models::OfferItemModel::Reflect(registry);
+    Managers::OfferWallManager::Reflect(registry);
 }
 
 }  // namespace Registration

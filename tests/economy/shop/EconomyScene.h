@@ -42,12 +42,16 @@ protected:
         Managers::InventoryManager::ResetForTests();
         Managers::ItemManager::ResetForTests();
         world_ = std::make_unique<hf::test::TestWorld>();
+        BeforeSection(world_->world);
         const engine::Template* section = engine::Resources::LoadTemplate("Scene/Economy");
         ASSERT_NE(section, nullptr);
         ASSERT_NE(engine::Instantiate(*section), nullptr);
         inventory().Initialize();
         shop().Initialize();
     }
+    // Runs in each new world before the section is loaded (tests install stand-ins here).
+    virtual void BeforeSection(engine::World&) {}
+
     Managers::ShopManager& shop() { return *Managers::ShopManager::Instance(); }
     Managers::InventoryManager& inventory() { return *Managers::InventoryManager::Instance(); }
 
