@@ -17,6 +17,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libmcrypt-dev
   xvfb xauth libgl1-mesa-dri
+  # content tools (scripts/content): SVG rasterizer for icons and textures
+  librsvg2-bin
 )
 
 missing=()
