@@ -23,7 +23,8 @@ void ScaleAnimation::Play(engine::Transform& contentRoot, std::function<void()> 
                         if (done) done();
                     });
     }
-    tween.SetEase(easeMode).SetUpdate(!useTimeScale);
+    // A transition: a kill-all of the game's tweens must not leave the screen half-way.
+    tween.SetEase(easeMode).SetUpdate(!useTimeScale).SetKind(engine::TweenKind::Transition);
 }
 
 }  // namespace Kalmora::Animations

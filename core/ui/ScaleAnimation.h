@@ -27,7 +27,7 @@ public:
     // Opening: activates the content, sets its local scale to 0 and tweens it to 1; closing: sets
     // it to 1 and tweens it to 0, then deactivates the content. ONCOMPLETE runs after that, once.
     // The tween's target is the content's transform (tween::Kill of it stops the transition, and
-    // ONCOMPLETE then never runs).
+    // ONCOMPLETE then never runs). It is a TweenKind::Transition, so tween::KillAll spares it.
     void Play(engine::Transform& contentRoot, std::function<void()> onComplete) override;
 };
 

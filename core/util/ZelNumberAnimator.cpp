@@ -43,6 +43,7 @@ void ZelNumberAnimator::UpdateValue(int value) {
     currentTweener_ = engine::tween::To([this] { return value_; }, [this](int v) { value_ = v; }, value, duration_)
                           .SetEase(engine::Ease::Linear)
                           .SetUpdate(true)
+                          .SetKind(engine::TweenKind::Counter)
                           .OnUpdate([this] { Show(); });
 }
 

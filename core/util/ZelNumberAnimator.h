@@ -7,7 +7,8 @@
 // constructor binds them to a UI label, rich or plain (the rich-text switch is the label's own);
 // the generic one serves any other text holder, a world-space label included.
 //
-// The count runs as a real-time tween (it goes on while the game is paused). The animator owns
+// The count runs as a real-time tween (it goes on while the game is paused), of the Counter kind,
+// so a kill-all of the game's tweens lets it finish its count. The animator owns
 // it: destroying the animator kills it, so the tween never writes through a dead animator. Not
 // copyable or movable (the running tween refers to this object); hold it in place, in a
 // std::optional or a std::unique_ptr.

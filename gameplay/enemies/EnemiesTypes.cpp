@@ -1,11 +1,34 @@
 #include "gameplay/enemies/EnemiesTypes.h"
 
 #include "engine/data/Registry.h"
+#include "gameplay/enemies/Animal.h"
+#include "gameplay/enemies/DamageManager.h"
+#include "gameplay/enemies/DeadReplace.h"
+#include "gameplay/enemies/EnemyAdvanced.h"
+#include "gameplay/enemies/EnemyController.h"
+#include "gameplay/enemies/EnemyManager.h"
+#include "gameplay/enemies/EnemySpawner.h"
+#include "gameplay/enemies/EnemyStates.h"
+#include "gameplay/enemies/EnemyType.h"
 
 namespace Registration {
 
 void RegisterEnemiesTypes(engine::Registry& registry) {
-    (void)registry;
+    registry.Enum<EnemyType>("EnemyType", {{"RifleEnemy", EnemyType::RifleEnemy},
+                                           {"RocketEnemy", EnemyType::RocketEnemy},
+                                           {"CowardEnemy", EnemyType::CowardEnemy},
+                                           {"CowardAndStop", EnemyType::CowardAndStop}});
+    registry.Enum<EnemyStates>("EnemyStates", {{"Idle", EnemyStates::Idle},
+                                               {"Walk", EnemyStates::Walk},
+                                               {"OnFire", EnemyStates::OnFire},
+                                               {"Sprint", EnemyStates::Sprint}});
+    Managers::EnemyManager::Reflect(registry);
+    Controller::EnemyController::Reflect(registry);
+    EnemySpawner::Reflect(registry);
+    EnemyAdvanced::Reflect(registry);
+    DamageManager::Reflect(registry);
+    Controls::DeadReplace::Reflect(registry);
+    Animal::Reflect(registry);
 }
 
 }  // namespace Registration

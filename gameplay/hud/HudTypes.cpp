@@ -1,11 +1,14 @@
 #include "gameplay/hud/HudTypes.h"
 
 #include "engine/data/Registry.h"
+#include "gameplay/hud/TopBarView.h"
+#include "gameplay/hud/TopBarViewModel.h"
 
 namespace Registration {
 
 void RegisterHudTypes(engine::Registry& registry) {
-    (void)registry;
+    Views::TopBarView::Reflect(registry);
+    ViewModels::TopBarViewModel::Reflect(registry);
 }
 
 }  // namespace Registration

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "anim/AnimInternal.h"
+#include "data/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/data/Content.h"
 
@@ -179,8 +180,16 @@ public:
     bool Number(const Json& obj, const char* key, const std::string& path, float& out) {
         auto it = obj.find(key);
         if (it == obj.end()) return true;
-        if (!it->is_number()) return Fail(path + "/" + key, "expected a number");
-        out = it->get<float>();
+        return Float(*it, path + "/" + key, out);
+    }
+    bool Float(const Json& v, const std::string& path, float& out) {
+        if (!v.is_number()) return Fail(path, "expected a number");
+        if (!JsonToFloat(v, out)) return Fail(path, "number " + v.dump() + " is out of range for a float");
+        return true;
+    }
+    bool Int(const Json& v, const std::string& path, int& out) {
+        if (!v.is_number_integer()) return Fail(path, "expected an integer");
+        if (!JsonToInteger(v, out)) return Fail(path, "integer " + v.dump() + " is out of range");
         return true;
     }
     bool Bool(const Json& obj, const char* key, const std::string& path, bool& out) {
@@ -216,13 +225,9 @@ public:
         if (d == j.end()) return true;
         switch (p.type) {
             case AnimatorControllerParameterType::Float:
-                if (!d->is_number()) return Fail(path + "/default", "expected a number");
-                p.defaultFloat = d->get<float>();
-                return true;
+                return Float(*d, path + "/default", p.defaultFloat);
             case AnimatorControllerParameterType::Int:
-                if (!d->is_number_integer()) return Fail(path + "/default", "expected an integer");
-                p.defaultInt = d->get<int>();
-                return true;
+                return Int(*d, path + "/default", p.defaultInt);
             case AnimatorControllerParameterType::Bool:
                 if (!d->is_boolean()) return Fail(path + "/default", "expected true or false");
                 p.defaultBool = d->get<bool>();
@@ -244,11 +249,11 @@ public:
             e.intParameter = a->get<bool>() ? 1 : 0;
         } else if (a->is_number_integer()) {
             e.arg = AnimationEventArg::Int;
-            e.intParameter = a->get<int>();
+            if (!Int(*a, path + "/arg", e.intParameter)) return false;
             e.floatParameter = static_cast<float>(e.intParameter);
         } else if (a->is_number()) {
             e.arg = AnimationEventArg::Float;
-            e.floatParameter = a->get<float>();
+            if (!Float(*a, path + "/arg", e.floatParameter)) return false;
         } else if (a->is_string()) {
             e.arg = AnimationEventArg::String;
             e.stringParameter = a->get<std::string>();
@@ -272,9 +277,12 @@ public:
             const Json& k = (*keys)[i];
             const std::string at = path + "/keys/" + std::to_string(i);
             if (!k.is_array() || k.size() != 4) return Fail(at, "a key is [time, x, y, z]");
-            for (const Json& n : k)
-                if (!n.is_number()) return Fail(at, "a key is [time, x, y, z] of numbers");
-            PoseKey key{k[0].get<float>(), Vector3{k[1].get<float>(), k[2].get<float>(), k[3].get<float>()}};
+            float f[4] = {0, 0, 0, 0};
+            for (std::size_t n = 0; n < 4; ++n) {
+                if (!k[n].is_number()) return Fail(at, "a key is [time, x, y, z] of numbers");
+                if (!Float(k[n], at + "/" + std::to_string(n), f[n])) return false;
+            }
+            PoseKey key{f[0], Vector3{f[1], f[2], f[3]}};
             if (!c.keys.empty() && key.time < c.keys.back().time) return Fail(at, "keys must come in ascending time");
             c.keys.push_back(key);
         }
@@ -392,25 +400,15 @@ bool AnimatorController::Parse(std::string_view text, std::string_view source, A
     AnimatorController parsed;
     parsed.name = out.name;
     Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        error = std::string(source) + ": malformed JSON: " + e.what();
-        return false;
-    }
+    if (!ParseJsonText(text, source, doc, error)) return false;
     std::string detail;
     Reader reader(detail);
-    bool ok = false;
-    try {
-        ok = reader.Controller(doc, parsed) && parsed.Validate(detail);
-    } catch (const Json::exception& e) {
-        // Numbers out of range for their type end up here.
-        detail = std::string("/: ") + e.what();
-    }
-    if (!ok) {
+    const bool ok = GuardJsonWalk(source, error, [&] {
+        if (reader.Controller(doc, parsed) && parsed.Validate(detail)) return true;
         error = std::string(source) + ": " + detail;
         return false;
-    }
+    });
+    if (!ok) return false;
     out = std::move(parsed);
     return true;
 }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "audio/Mixer.h"
+#include "data/JsonText.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/data/Content.h"
@@ -74,11 +75,15 @@ bool ReadSpec(const Json& j, const std::string& where, SynthSpec& spec, std::str
             error = where + "/" + key + (isSeed ? ": expected a whole number 0 or more" : ": expected a number");
             return false;
         }
-        if (key == "length") spec.length = it->get<float>();
-        else if (key == "tone") spec.tone = it->get<float>();
-        else if (key == "volume") spec.volume = it->get<float>();
-        else if (key == "tempo") spec.tempo = it->get<float>();
-        else spec.seed = it->get<std::uint32_t>();
+        float* number = key == "length" ? &spec.length
+                        : key == "tone"   ? &spec.tone
+                        : key == "volume" ? &spec.volume
+                        : key == "tempo"  ? &spec.tempo
+                                          : nullptr;
+        if (number ? !JsonToFloat(*it, *number) : !JsonToInteger(*it, spec.seed)) {
+            error = where + "/" + key + ": number " + it->dump() + " is out of range";
+            return false;
+        }
     }
     if (!(spec.length > 0.0f && spec.length <= 600.0f)) {
         error = where + "/length: expected seconds above 0 (at most 600)";
@@ -99,19 +104,26 @@ void ReadDefinitions(ClipTable& table) {
     const std::string file = Content::PathOf(kDefinitions);
     std::map<std::string, SynthSpec, std::less<>> read;
     std::string error;
-    try {
-        const Json doc = Json::parse(text);
-        if (!doc.is_object() || doc.size() != 1 || !doc.contains("clips") || !doc["clips"].is_object()) {
-            error = "/: expected {\"clips\": {name: definition, ...}}";
-        } else {
-            for (auto it = doc["clips"].begin(); it != doc["clips"].end() && error.empty(); ++it)
-                ReadSpec(*it, "/clips/" + it.key(), read[it.key()], error);
-        }
-    } catch (const Json::exception& e) {
-        error = std::string("malformed JSON: ") + e.what();
+    Json doc;
+    if (!ParseJsonText(text, file, doc, error)) {
+        log::Error(error);
+        return;
     }
-    if (!error.empty()) {
-        log::Error(file + ": " + error);
+    const bool ok = GuardJsonWalk(file, error, [&] {
+        if (!doc.is_object() || doc.size() != 1 || !doc.contains("clips") || !doc["clips"].is_object()) {
+            error = file + ": /: expected {\"clips\": {name: definition, ...}}";
+            return false;
+        }
+        for (auto it = doc["clips"].begin(); it != doc["clips"].end(); ++it) {
+            if (!ReadSpec(*it, "/clips/" + it.key(), read[it.key()], error)) {
+                error = file + ": " + error;
+                return false;
+            }
+        }
+        return true;
+    });
+    if (!ok) {
+        log::Error(error);
         return;
     }
     table.definitions = std::move(read);

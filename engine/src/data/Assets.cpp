@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "data/Context.h"
+#include "data/JsonText.h"
 #include "data/Store.h"
 #include "engine/core/Log.h"
 #include "engine/data/Content.h"
@@ -36,11 +37,7 @@ const AssetEntry* LoadRecord(const std::string& path, std::string& error) {
     std::string text, readError;
     if (!Content::ReadText(RecordFile(path), text, &readError)) return fail(file + ": no such asset (" + readError + ")");
     Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        return fail(file + ": malformed JSON: " + e.what());
-    }
+    if (std::string parseError; !ParseJsonText(text, file, doc, parseError)) return fail(std::move(parseError));
     ReadContext ctx(file, nullptr, ReadOptions{}, nullptr);
     if (!doc.is_object()) return fail(file + ": /: a record file is an object {\"type\", \"fields\"}");
     for (auto it = doc.begin(); it != doc.end(); ++it) {
@@ -77,7 +74,14 @@ const AssetEntry* LoadRecord(const std::string& path, std::string& error) {
     cache.pathOf[entry.object] = path;
     if (fields != doc.end()) {
         PathScope s(ctx, "fields");
-        if (!ReadRecordFields(*type, entry.object, *fields, ctx)) {
+        bool read = false;
+        try {
+            read = ReadRecordFields(*type, entry.object, *fields, ctx);
+        } catch (const std::exception& e) {
+            // A property setter of the record refused its value.
+            ctx.Fail(e.what());
+        }
+        if (!read) {
             // Others may already hold the pointer: keep the memory, forget the entry.
             store.graveyard.push_back(entry.owner);
             cache.pathOf.erase(entry.object);
@@ -167,7 +171,9 @@ void Assets::RegisterLoaderErased(std::type_index type, ErasedLoader loader) {
 bool AssetTypeUnregistered(std::string_view path) {
     std::string text;
     if (!Content::ReadText(RecordFile(path), text, nullptr)) return false;
-    Json doc = Json::parse(text, nullptr, false);
+    Json doc;
+    std::string ignored;  // the record's own load reports a broken file
+    if (!ParseJsonText(text, path, doc, ignored)) return false;
     if (!doc.is_object() || !doc.contains("type") || !doc["type"].is_string()) return false;
     return Registry::Instance().Find(doc["type"].get<std::string>()) == nullptr;
 }

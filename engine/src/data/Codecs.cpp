@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/Context.h"
+#include "data/JsonText.h"
 #include "data/TemplateLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -98,28 +99,9 @@ class IntCodec final : public ValueCodec<I> {
 public:
     bool Read(const JsonNode& in, void* value, ReadContext& ctx) const override {
         const Json& j = *in.in;
-        if (j.is_number_integer()) {
-            const auto v = j.get<std::int64_t>();
-            if (v < std::numeric_limits<I>::min() || v > std::numeric_limits<I>::max())
-                return ctx.Fail("integer " + std::to_string(v) + " is out of range");
-            *static_cast<I*>(value) = static_cast<I>(v);
-            return true;
-        }
-        if (j.is_number_unsigned()) {
-            const auto v = j.get<std::uint64_t>();
-            if (v > static_cast<std::uint64_t>(std::numeric_limits<I>::max()))
-                return ctx.Fail("integer " + std::to_string(v) + " is out of range");
-            *static_cast<I*>(value) = static_cast<I>(v);
-            return true;
-        }
-        if (j.is_number_float()) {
-            const double d = j.get<double>();
-            if (std::floor(d) != d || d < static_cast<double>(std::numeric_limits<I>::min()) ||
-                d > static_cast<double>(std::numeric_limits<I>::max()))
-                return ctx.Fail("expected integer, got " + j.dump());
-            *static_cast<I*>(value) = static_cast<I>(d);
-            return true;
-        }
+        if (JsonToInteger(j, *static_cast<I*>(value))) return true;
+        if (j.is_number_integer()) return ctx.Fail("integer " + j.dump() + " is out of range");
+        if (j.is_number_float()) return ctx.Fail("expected integer, got " + j.dump());
         return ctx.FailExpected(*this, j);
     }
     void Write(const void* value, JsonNode& out, WriteContext&) const override { *out.out = *static_cast<const I*>(value); }
@@ -142,6 +124,8 @@ bool ReadNumber(const Json& j, double& out) {
     return true;
 }
 
+std::string OutOfFloatRange(const Json& j) { return "number " + j.dump() + " is out of range for a float"; }
+
 Json NumberJson(double v) {
     if (std::isfinite(v)) return Json(v);
     if (std::isnan(v)) return Json("NaN");
@@ -159,7 +143,11 @@ public:
     bool Read(const JsonNode& in, void* value, ReadContext& ctx) const override {
         double d = 0;
         if (!ReadNumber(*in.in, d)) return ctx.FailExpected(*this, *in.in);
-        *static_cast<F*>(value) = static_cast<F>(d);
+        if constexpr (std::is_same_v<F, float>) {
+            if (!DoubleToFloat(d, *static_cast<float*>(value))) return ctx.Fail(OutOfFloatRange(*in.in));
+        } else {
+            *static_cast<F*>(value) = d;
+        }
         return true;
     }
     void Write(const void* value, JsonNode& out, WriteContext&) const override {
@@ -191,11 +179,9 @@ bool ReadFloats(const Json& j, float* out, std::size_t n, const char* const* nam
         if (j.size() != n) return ctx.Fail("expected " + codec.Describe() + ", got an array of " + std::to_string(j.size()));
         for (std::size_t i = 0; i < n; ++i) {
             double d = 0;
-            if (!ReadNumber(j[i], d)) {
-                PathScope s(ctx, i);
-                return ctx.Fail("expected number, got " + JsonKind(j[i]));
-            }
-            out[i] = static_cast<float>(d);
+            PathScope s(ctx, i);
+            if (!ReadNumber(j[i], d)) return ctx.Fail("expected number, got " + JsonKind(j[i]));
+            if (!DoubleToFloat(d, out[i])) return ctx.Fail(OutOfFloatRange(j[i]));
         }
         return true;
     }
@@ -207,7 +193,7 @@ bool ReadFloats(const Json& j, float* out, std::size_t n, const char* const* nam
             if (i == n) return ctx.Fail("unknown member '" + it.key() + "' in " + codec.Describe());
             double d = 0;
             if (!ReadNumber(*it, d)) return ctx.Fail("expected number, got " + JsonKind(*it));
-            out[i] = static_cast<float>(d);
+            if (!DoubleToFloat(d, out[i])) return ctx.Fail(OutOfFloatRange(*it));
         }
         return true;
     }
@@ -299,7 +285,7 @@ public:
             for (std::size_t i = 0; i < j.size(); ++i) {
                 PathScope s(ctx, i);
                 if (!j[i].is_number()) return ctx.Fail("expected number, got " + JsonKind(j[i]));
-                f[i] = j[i].get<float>();
+                if (!JsonToFloat(j[i], f[i])) return ctx.Fail(OutOfFloatRange(j[i]));
             }
             c = Color(f[0], f[1], f[2], f[3]);
             return true;
@@ -428,8 +414,8 @@ bool EnumCodecBase::Read(const JsonNode& in, void* value, ReadContext& ctx) cons
     if (j.is_string()) {
         if (!info->EnumValue(j.get<std::string>(), v))
             return ctx.Fail("'" + j.get<std::string>() + "' is not a member of " + info->name());
-    } else if (j.is_number_integer() || j.is_number_unsigned()) {
-        v = j.get<std::int64_t>();
+    } else if (j.is_number_integer()) {
+        if (!JsonToInteger(j, v)) return ctx.Fail("integer " + j.dump() + " is out of range");
     } else {
         return ctx.FailExpected(*this, j);
     }
@@ -499,14 +485,6 @@ Json KeyAsJson(const std::string& text, const FieldCodec& key) {
     return Json(text);
 }
 
-struct ValueBox {
-    const FieldCodec& codec;
-    void* p;
-    explicit ValueBox(const FieldCodec& c) : codec(c), p(c.New()) {}
-    ~ValueBox() { codec.Delete(p); }
-    ValueBox(const ValueBox&) = delete;
-    ValueBox& operator=(const ValueBox&) = delete;
-};
 }  // namespace
 
 bool MapCodecBase::Read(const JsonNode& in, void* value, ReadContext& ctx) const {
@@ -515,12 +493,12 @@ bool MapCodecBase::Read(const JsonNode& in, void* value, ReadContext& ctx) const
     Clear(value);
     for (auto it = j.begin(); it != j.end(); ++it) {
         PathScope s(ctx, it.key());
-        ValueBox k(key_);
+        ScratchValue k(key_);
         const Json keyJson = KeyAsJson(it.key(), key_);
-        if (!key_.Read(ReadNode(keyJson), k.p, ctx)) return false;
-        ValueBox v(value_);
-        if (!value_.Read(ReadNode(*it), v.p, ctx)) return false;
-        Insert(value, k.p, v.p);
+        if (!key_.Read(ReadNode(keyJson), k.get(), ctx)) return false;
+        ScratchValue v(value_);
+        if (!value_.Read(ReadNode(*it), v.get(), ctx)) return false;
+        Insert(value, k.get(), v.get());
     }
     return true;
 }
@@ -739,12 +717,11 @@ std::string RecordCodecBase::Describe() const {
 
 bool ReadField(const FieldInfo& f, void* obj, const Json& in, ReadContext& ctx) {
     if (f.address) return f.codec->Read(ReadNode(in), f.address(obj), ctx);
-    void* scratch = f.codec->New();
-    f.get(obj, scratch);
-    const bool ok = f.codec->Read(ReadNode(in), scratch, ctx);
-    if (ok) f.set(obj, scratch);
-    f.codec->Delete(scratch);
-    return ok;
+    const ScratchValue scratch(*f.codec);
+    f.get(obj, scratch.get());
+    if (!f.codec->Read(ReadNode(in), scratch.get(), ctx)) return false;
+    f.set(obj, scratch.get());
+    return true;
 }
 
 void WriteField(const FieldInfo& f, const void* obj, Json& out, WriteContext& ctx) {
@@ -753,10 +730,9 @@ void WriteField(const FieldInfo& f, const void* obj, Json& out, WriteContext& ct
         f.codec->Write(f.address(const_cast<void*>(obj)), node, ctx);
         return;
     }
-    void* scratch = f.codec->New();
-    f.get(obj, scratch);
-    f.codec->Write(scratch, node, ctx);
-    f.codec->Delete(scratch);
+    const ScratchValue scratch(*f.codec);
+    f.get(obj, scratch.get());
+    f.codec->Write(scratch.get(), node, ctx);
 }
 
 void CopyField(const FieldInfo& f, const void* from, void* to, CloneContext& ctx) {
@@ -764,13 +740,11 @@ void CopyField(const FieldInfo& f, const void* from, void* to, CloneContext& ctx
         f.codec->Copy(f.address(const_cast<void*>(from)), f.address(to), ctx);
         return;
     }
-    void* a = f.codec->New();
-    void* b = f.codec->New();
-    f.get(from, a);
-    f.codec->Copy(a, b, ctx);
-    f.set(to, b);
-    f.codec->Delete(a);
-    f.codec->Delete(b);
+    const ScratchValue a(*f.codec);
+    const ScratchValue b(*f.codec);
+    f.get(from, a.get());
+    f.codec->Copy(a.get(), b.get(), ctx);
+    f.set(to, b.get());
 }
 
 bool ReadRecordFields(const TypeInfo& type, void* obj, const Json& in, ReadContext& ctx) {

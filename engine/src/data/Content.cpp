@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "data/Builder.h"
+#include "data/JsonText.h"
 #include "data/Store.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -168,14 +169,8 @@ namespace {
 bool CheckPlainJson(const std::string& relative, std::string& error) {
     std::string text;
     if (!Content::ReadText(relative + ".json", text, &error)) return false;
-    try {
-        const Json doc = Json::parse(text);
-        (void)doc;
-    } catch (const Json::parse_error& e) {
-        error = Content::PathOf(relative + ".json") + ": malformed JSON: " + e.what();
-        return false;
-    }
-    return true;
+    Json doc;
+    return ParseJsonText(text, Content::PathOf(relative + ".json"), doc, error);
 }
 
 bool CheckRecord(const std::string& path, const ContentCheckOptions& options, std::string& error) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -129,6 +130,25 @@ public:
 
 private:
     std::unordered_map<const Object*, Object*> map_;
+};
+
+// A default value of a codec's type, owned for one scope: freed on every path out of it, a
+// throwing getter, setter or codec included.
+class ScratchValue {
+public:
+    explicit ScratchValue(const FieldCodec& codec) : codec_(&codec), value_(codec.New()) {}
+    ~ScratchValue() {
+        if (value_) codec_->Delete(value_);
+    }
+    ScratchValue(ScratchValue&& other) noexcept : codec_(other.codec_), value_(std::exchange(other.value_, nullptr)) {}
+    ScratchValue(const ScratchValue&) = delete;
+    ScratchValue& operator=(const ScratchValue&) = delete;
+    ScratchValue& operator=(ScratchValue&&) = delete;
+    void* get() const { return value_; }
+
+private:
+    const FieldCodec* codec_;
+    void* value_;
 };
 
 // Reading, writing and copying one registered field of OBJ (direct or property).

@@ -3,6 +3,7 @@
 #include "engine/data/JsonUtility.h"
 
 #include "data/Context.h"
+#include "data/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -13,10 +14,9 @@ namespace {
 const char* kSource = "JSON";
 
 bool Parse(std::string_view text, Json& doc, std::string* error) {
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        if (error) *error = std::string(kSource) + ": malformed JSON: " + e.what();
+    std::string message;
+    if (!ParseJsonText(text, kSource, doc, message)) {
+        if (error) *error = std::move(message);
         return false;
     }
     if (!doc.is_object()) {
@@ -118,7 +118,7 @@ bool JsonUtility::FromJsonOverwrite(std::string_view text, Component& component,
     // Every value is read into a scratch value first, so a failure leaves the component as it was.
     struct Pending {
         const FieldInfo* field;
-        void* value;
+        ScratchValue value;
     };
     std::vector<Pending> pending;
     bool ok = true;
@@ -128,23 +128,21 @@ bool JsonUtility::FromJsonOverwrite(std::string_view text, Component& component,
             const FieldInfo* f = info->FindField(it.key());
             if (!f) continue;
             PathScope s(ctx, it.key());
-            void* scratch = f->codec->New();
-            pending.push_back({f, scratch});
-            ok = f->codec->Read(ReadNode(*it), scratch, ctx);
+            pending.push_back({f, ScratchValue(*f->codec)});
+            ok = f->codec->Read(ReadNode(*it), pending.back().value.get(), ctx);
         }
         if (!ok) failure = ctx.error();
         void* self = info->Self(component);
         CloneContext none;
         for (const Pending& p : pending) {
             if (!ok) break;
-            if (p.field->address) p.field->codec->Copy(p.value, p.field->address(self), none);
-            else p.field->set(self, p.value);
+            if (p.field->address) p.field->codec->Copy(p.value.get(), p.field->address(self), none);
+            else p.field->set(self, p.value.get());
         }
     } catch (const std::exception& e) {
         ok = false;
         failure = std::string(kSource) + ": " + e.what();
     }
-    for (const Pending& p : pending) p.field->codec->Delete(p.value);
     if (!ok && error) *error = failure;
     return ok;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/Context.h"
+#include "data/JsonText.h"
 #include "data/Store.h"
 #include "engine/core/Log.h"
 #include "engine/data/Content.h"
@@ -31,10 +32,9 @@ void ReadFile(LayerTable& t) {
     if (!Content::ReadText(kSettingsFile, text, nullptr)) return;
     const std::string file = Content::PathOf(kSettingsFile);
     Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        log::Error(file + ": malformed JSON: " + e.what());
+    std::string error;
+    if (!ParseJsonText(text, file, doc, error)) {
+        log::Error(error + "; using the built-in layer and tag names");
         return;
     }
     LayerTable read = t;

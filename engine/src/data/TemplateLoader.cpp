@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/JsonText.h"
 #include "data/Store.h"
 #include "engine/core/Log.h"
 #include "engine/data/Content.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr std::string_view kObjectKeys[] = {"name",  "tag",        "layer",    "active", "position", "rotation",
                                             "scale", "components", "children", "prefab", "overrides"};
 constexpr std::string_view kPropertyKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale"};
+// Members of an override entry that add to the object instead of overriding it.
+constexpr std::string_view kAddedKeys[] = {"components", "children"};
 
 bool IsOneOf(std::string_view key, const auto& keys) {
     return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
@@ -104,10 +107,8 @@ private:
         DescResolver resolver(impl_, v, node);
         ReadContext ctx(impl_.file, &resolver, ctx_.options(), &loader_);
         ctx.SetPath(v.path);
-        void* scratch = v.field->codec->New();
-        const bool ok = v.field->codec->Read(ReadNode(*v.value), scratch, ctx);
-        v.field->codec->Delete(scratch);
-        if (!ok) {
+        const ScratchValue scratch(*v.field->codec);
+        if (!v.field->codec->Read(ReadNode(*v.value), scratch.get(), ctx)) {
             failedWith_ = ctx.error();
             return false;
         }
@@ -150,6 +151,11 @@ private:
             PathScope s(ctx_, "overrides");
             if (!ApplyOverrides(*o, node, scope)) return false;
         }
+        return AddComponentsAndChildren(j, node, scope);
+    }
+
+    // The "components" and "children" members of J, added to NODE after what it already has.
+    bool AddComponentsAndChildren(const Json& j, int node, int scope) {
         if (const auto comps = j.find("components"); comps != j.end()) {
             PathScope s(ctx_, "components");
             if (!comps->is_array()) return ctx_.Fail("expected array of components, got " + JsonKind(*comps));
@@ -191,10 +197,10 @@ private:
             if (v.is_string()) {
                 n.layer = Layers::NameToLayer(v.get<std::string>());
                 if (n.layer < 0) return ctx_.Fail("unknown layer " + Quoted(v.get<std::string>()));
-            } else if (v.is_number_integer() || v.is_number_unsigned()) {
-                const auto l = v.get<std::int64_t>();
-                if (l < 0 || l > 31) return ctx_.Fail("layer " + std::to_string(l) + " is outside 0..31");
-                n.layer = static_cast<int>(l);
+            } else if (v.is_number_integer()) {
+                int l = -1;
+                if (!JsonToInteger(v, l) || l < 0 || l > 31) return ctx_.Fail("layer " + v.dump() + " is outside 0..31");
+                n.layer = l;
             } else {
                 return ctx_.Fail("expected a layer number or name, got " + JsonKind(v));
             }
@@ -206,7 +212,8 @@ private:
             return CodecFor<Quaternion>().Read(ReadNode(v), &n.rotation, ctx_);
         } else if (key == "scale") {
             if (v.is_number()) {
-                const float s = v.get<float>();
+                float s = 0;
+                if (!JsonToFloat(v, s)) return ctx_.Fail("scale " + v.dump() + " is out of range");
                 n.scale = Vector3(s, s, s);
                 return true;
             }
@@ -297,6 +304,7 @@ private:
             if (node < 0) return ctx_.Fail("override path " + Quoted(it.key()) + " names no object of the instance");
             if (!it->is_object()) return ctx_.Fail("expected an object of overrides, got " + JsonKind(*it));
             for (auto e = it->begin(); e != it->end(); ++e) {
+                if (IsOneOf(e.key(), kAddedKeys)) continue;
                 PathScope se(ctx_, e.key());
                 if (IsOneOf(e.key(), kPropertyKeys)) {
                     if (!ParseProperty(e.key(), *e, impl_.nodes[static_cast<std::size_t>(node)])) return false;
@@ -304,6 +312,9 @@ private:
                 }
                 if (!OverrideComponent(node, e.key(), *e, scope)) return false;
             }
+            // Additions come after the entry's overrides, as on an instance's root, so an override
+            // never lands on a component this same entry adds.
+            if (!AddComponentsAndChildren(*it, node, scope)) return false;
         }
         return true;
     }
@@ -417,19 +428,16 @@ std::unique_ptr<Template> TemplateLoader::Parse(const std::string& path, bool sc
         return nullptr;
     }
     auto doc = std::make_shared<Json>();
-    try {
-        *doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        error = impl->file + ": malformed JSON: " + e.what();
-        return nullptr;
-    }
+    if (!ParseJsonText(text, impl->file, *doc, error)) return nullptr;
     impl->docs.push_back(doc);
 
     FileParser parser(*impl, *this, options_);
-    if (!parser.ParseRoot(*doc) || !parser.CheckValues()) {
+    const bool ok = GuardJsonWalk(impl->file, error, [&] {
+        if (parser.ParseRoot(*doc) && parser.CheckValues()) return true;
         error = parser.error();
-        return nullptr;
-    }
+        return false;
+    });
+    if (!ok) return nullptr;
     return std::make_unique<Template>(std::move(impl));
 }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "data/JsonText.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Content.h"
 #include "engine/render/Material.h"
@@ -39,8 +40,10 @@ private:
             if (!v.is_string()) return Fail(path, "expected a shader name");
             material_.set_shader(v.get<std::string>());
         } else if (key == "renderQueue") {
+            int queue = 0;
             if (!v.is_number_integer()) return Fail(path, "expected an integer");
-            material_.set_renderQueue(v.get<int>());
+            if (!JsonToInteger(v, queue)) return Fail(path, "integer " + v.dump() + " is out of range");
+            material_.set_renderQueue(queue);
         } else if (key == "color") {
             Color c;
             if (!ReadColor(v, path, c)) return false;
@@ -67,8 +70,9 @@ private:
             const std::string at = path + "/" + it.key();
             const Json& v = *it;
             if (kind == "floats") {
-                if (!v.is_number()) return Fail(at, "expected a number");
-                material_.SetFloat(it.key(), v.get<float>());
+                float f = 0;
+                if (!ReadFloat(v, at, f)) return false;
+                material_.SetFloat(it.key(), f);
             } else if (kind == "colors") {
                 Color c;
                 if (!ReadColor(v, at, c)) return false;
@@ -85,11 +89,16 @@ private:
         return true;
     }
 
+    bool ReadFloat(const Json& v, const std::string& path, float& out) {
+        if (!v.is_number()) return Fail(path, "expected a number");
+        if (!JsonToFloat(v, out)) return Fail(path, "number " + v.dump() + " is out of range for a float");
+        return true;
+    }
+
     bool ReadFloats(const Json& v, const std::string& path, float* out, std::size_t n) {
         if (!v.is_array() || v.size() != n) return Fail(path, "expected an array of " + std::to_string(n) + " numbers");
         for (std::size_t i = 0; i < n; ++i) {
-            if (!v[i].is_number()) return Fail(path + "/" + std::to_string(i), "expected a number");
-            out[i] = v[i].get<float>();
+            if (!ReadFloat(v[i], path + "/" + std::to_string(i), out[i])) return false;
         }
         return true;
     }
@@ -106,8 +115,7 @@ private:
         if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
             float f[4] = {0, 0, 0, 1};
             for (std::size_t i = 0; i < v.size(); ++i) {
-                if (!v[i].is_number()) return Fail(path + "/" + std::to_string(i), "expected a number");
-                f[i] = v[i].get<float>();
+                if (!ReadFloat(v[i], path + "/" + std::to_string(i), f[i])) return false;
             }
             out = Color(f[0], f[1], f[2], f[3]);
             return true;
@@ -149,16 +157,20 @@ private:
 std::shared_ptr<Material> Materials::FromJson(std::string_view text, std::string name, std::string_view where,
                                               std::string* error) {
     Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        if (error) *error = std::string(where) + ": malformed JSON: " + e.what();
+    std::string message;
+    if (!ParseJsonText(text, where, doc, message)) {
+        if (error) *error = std::move(message);
         return nullptr;
     }
     auto material = Material::Create(Material::kDefaultShader, std::move(name));
     MaterialReader reader(*material, where);
-    if (!reader.Read(doc)) {
-        if (error) *error = reader.error();
+    const bool ok = GuardJsonWalk(where, message, [&] {
+        if (reader.Read(doc)) return true;
+        message = reader.error();
+        return false;
+    });
+    if (!ok) {
+        if (error) *error = std::move(message);
         return nullptr;
     }
     return material;

@@ -108,6 +108,7 @@ void PageCarousel::ChangePage(int index) {
                        ContentXFor(index), transitionDuration)
                  .SetEase(transitionEase)
                  .SetUpdate(true)
+                 .SetKind(TweenKind::Transition)
                  .SetTarget(*this)
                  .OnComplete([self, index] {
                      if (!self) return;

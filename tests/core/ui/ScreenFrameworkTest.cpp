@@ -79,6 +79,37 @@ TEST_F(ScreenFrameworkTest, AnimatedOpenAnnouncesBindsDuringTheTransitionAndCall
     EXPECT_EQ(steps.size(), 3u) << "the open callback runs once";
 }
 
+// The game kills all its tweens when it retries a level or closes some screens; a popup caught
+// half-way must still end its transition, or it would refuse every later request.
+TEST_F(ScreenFrameworkTest, AKillAllOfTheGamesTweensLetsATransitionEnd) {
+    for (bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closing" : "opening");
+        steps.clear();
+        AnimatedScreen s = InitializedPopup(closing ? "Closing" : "Opening");
+        if (closing) {
+            s.vm->Open();
+            tw.Frames(kTransitionFrames);
+            ASSERT_TRUE(s.view->IsOpened());
+            s.vm->Close(Step("done"));
+        } else {
+            s.vm->Open(Step("done"));
+        }
+        float wobble = 0.0f;
+        engine::TweenHandle gameTween = engine::tween::Float([&] { return wobble; }, [&](float v) { wobble = v; }, 1.0f, 5.0f);
+        tw.Frames(3);
+        ASSERT_TRUE(s.view->IsOpeningOrClosing());
+
+        EXPECT_EQ(engine::tween::KillAll(), 1);
+        EXPECT_FALSE(gameTween.IsActive());
+        tw.Frames(kTransitionFrames);
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), "done"), 1);
+        EXPECT_FALSE(s.view->IsOpeningOrClosing());
+        EXPECT_EQ(s.view->IsOpened(), !closing);
+        EXPECT_EQ(s.content->activeSelf(), !closing);
+        EXPECT_EQ(s.content->transform().localScale().x, closing ? 0.0f : 1.0f);
+    }
+}
+
 TEST_F(ScreenFrameworkTest, SimpleOpenCallsBackWithinTheRequestBeforeBinding) {
     SimpleScreen s = SimpleScreen::Make(tw);
     s.vm->Initialize();

@@ -8,6 +8,7 @@
 #include "common/WorldFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Tween.h"
 #include "engine/ui/Label.h"
 
 namespace {
@@ -74,6 +75,18 @@ TEST_F(ZelNumberAnimatorTest, ANewCountStartsFromTheNumberShownNotFromTheOldTarg
     EXPECT_GT(animator->Value(), shown - 50);
     tw.Frames(70);
     EXPECT_EQ(label, "0");
+}
+
+// A kill-all of the game's tweens (a level retry, a closing screen) leaves the count to finish.
+TEST_F(ZelNumberAnimatorTest, AKillAllOfTheGamesTweensLetsTheCountFinish) {
+    auto animator = Make(1.0f);
+    animator->InitializeValue(0);
+    animator->UpdateValue(250);
+    tw.Frames(10);
+    EXPECT_EQ(engine::tween::KillAll(), 0);
+    tw.Frames(60);
+    EXPECT_EQ(animator->Value(), 250);
+    EXPECT_EQ(label, "250");
 }
 
 TEST_F(ZelNumberAnimatorTest, DestroyingTheAnimatorEndsItsCount) {

@@ -480,6 +480,40 @@ TEST_F(TweenTest, KillAllSparesTweensMadeByItsCallbacks) {
     EXPECT_TRUE(spawned.IsActive());
 }
 
+// KillAll spares transitions and counters, completing or not; the targeted kills and KillEvery
+// reach every kind.
+TEST_F(TweenTest, KillAllSparesTransitionsAndCountersWhichOtherKillsStillReach) {
+    GameObject& screen = world.CreateGameObject("screen");
+    int tag = 0;
+    float ordinaryValue = 0.0f;
+    TweenHandle ordinary = tween::To([&] { return ordinaryValue; }, [&](float v) { ordinaryValue = v; }, 1.0f, 1.0f);
+    TweenHandle transition = Linear(1.0f, 1.0f).SetKind(TweenKind::Transition).SetTarget(screen);
+    TweenHandle counter = Linear(1.0f, 1.0f).SetKind(TweenKind::Counter).SetId(&tag);
+    EXPECT_EQ(ordinary.Kind(), TweenKind::Ordinary);
+    EXPECT_EQ(transition.Kind(), TweenKind::Transition);
+    world.Step(0.25f);
+
+    for (bool complete : {false, true}) {
+        TweenHandle more = Linear(1.0f, 1.0f);
+        EXPECT_EQ(tween::KillAll(complete), complete ? 1 : 2) << "complete " << complete;
+        EXPECT_FALSE(ordinary.IsActive());
+        EXPECT_FALSE(more.IsActive());
+        EXPECT_TRUE(transition.IsActive());
+        EXPECT_TRUE(counter.IsActive());
+    }
+    world.Step(0.25f);
+    EXPECT_GT(transition.Elapsed(), 0.2f) << "a spared tween plays on";
+
+    EXPECT_EQ(tween::Kill(screen), 1);
+    EXPECT_EQ(tween::KillById(&tag), 1);
+    TweenHandle again = Linear(1.0f, 1.0f).SetKind(TweenKind::Counter);
+    Linear(1.0f, 1.0f).SetKind(TweenKind::Transition);
+    Linear(1.0f, 1.0f);
+    EXPECT_EQ(tween::KillEvery(), 3);
+    EXPECT_EQ(tween::ActiveCount(), 0);
+    EXPECT_EQ(again.Kind(), TweenKind::Ordinary) << "an ended handle answers as for a killed tween";
+}
+
 TEST_F(TweenTest, DestroyedTargetEndsItsTweensSilently) {
     GameObject& go = world.CreateGameObject("target");
     TweenHandle h = Linear(1.0f, 1.0f).SetTarget(go);

@@ -77,6 +77,50 @@ TEST_F(TemplateTest, NestedInstancesTakeOverridesAndKeepTheirOwnReferences) {
     EXPECT_EQ(tankUnit->group[1].get(), UnitAt(*root, "Right/Barrel"));
 }
 
+// An override entry may add components and children to the object at its path; additions come
+// after the object's own, their references are paths from the outer file's root, and an entry may
+// reach a child that an entry with a shorter path adds.
+TEST_F(DataTest, OverrideEntriesAddComponentsAndChildren) {
+    content.Write("Body.json", R"({"name": "Body", "components": [{"type": "Test.Unit", "label": "body"}],
+        "children": [{"name": "Hips", "children": [{"name": "Head"}]}]})");
+    content.Write("Enemy.json", R"({"name": "Enemy", "children": [
+        {"name": "Marker"},
+        {"prefab": "Body", "name": "Model",
+         "overrides": {
+           "Hips": {"children": [{"name": "Zone"}]},
+           "Hips/Head": {"components": [{"type": "Test.Mover", "speed": 2},
+                                        {"type": "Test.Unit", "label": "head", "target": {"ref": "Marker"}}]},
+           "Hips/Zone": {"components": [{"type": "Test.Unit", "label": "zone"}], "active": false}},
+         "components": [{"type": "Test.Mover", "speed": 7}]}]})");
+    const engine::Template* t = Resources::LoadTemplate("Enemy");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->objectCount(), 6);  // Enemy, Marker, Model, Hips, Head, Zone
+    GameObject* root = Instantiate(*t);
+    ASSERT_NE(root, nullptr);
+
+    GameObject& model = root->transform().Find("Model")->gameObject();
+    ASSERT_EQ(model.components().size(), 3u);  // Transform, the template's Unit, the added Mover
+    EXPECT_EQ(UnitAt(model, "")->label, "body");
+    EXPECT_FLOAT_EQ(model.GetComponent<Mover>()->speed, 7);
+
+    GameObject& head = root->transform().Find("Model/Hips/Head")->gameObject();
+    ASSERT_NE(head.GetComponent<Mover>(), nullptr);
+    EXPECT_FLOAT_EQ(head.GetComponent<Mover>()->speed, 2);
+    EXPECT_EQ(UnitAt(head, "")->label, "head");
+    EXPECT_EQ(UnitAt(head, "")->target.get(), &root->transform().Find("Marker")->gameObject());
+
+    Unit* zone = UnitAt(*root, "Model/Hips/Zone");
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->label, "zone");
+    EXPECT_FALSE(zone->gameObject().activeSelf());
+
+    // The template itself is untouched by what its instances add.
+    GameObject* plain = Instantiate(*Resources::LoadTemplate("Body"));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->transform().Find("Hips/Zone"), nullptr);
+    EXPECT_EQ(plain->transform().Find("Hips/Head")->gameObject().GetComponent<Mover>(), nullptr);
+}
+
 TEST_F(TemplateTest, InstancesAreIndependentAndTheTemplateIsLoadedOnce) {
     const engine::Template* tank = Resources::LoadTemplate("Units/Tank");
     EXPECT_EQ(Resources::LoadTemplate("Units/Tank"), tank);

@@ -66,6 +66,16 @@ enum class Ease : std::uint8_t {
 // last one ended and goes on by the same change.
 enum class LoopType : std::uint8_t { Restart, Yoyo, Incremental };
 
+// What a tween is for, as far as tween::KillAll is concerned (see the header comment).
+enum class TweenKind : std::uint8_t {
+    // The game's own animations (the default): tween::KillAll kills them.
+    Ordinary,
+    // A screen's open or close transition, the fade cover, a carousel's slide: spared by KillAll.
+    Transition,
+    // A number animator's count: spared by KillAll.
+    Counter,
+};
+
 namespace detail {
 class TweenCore;
 }
@@ -90,6 +100,8 @@ public:
     TweenHandle SetTarget(const Object& target) const;
     // A plain id for tween::KillById and tween::IsTweeningId; never dereferenced.
     TweenHandle SetId(const void* id) const;
+    // Which world-wide kills reach the tween (default TweenKind::Ordinary).
+    TweenHandle SetKind(TweenKind kind) const;
 
     // Callbacks; each setter replaces the previous one. OnStart: once, when the delay is over
     // and the start value has been read. OnUpdate: after every update that set a value.
@@ -132,6 +144,8 @@ public:
     // Seconds of one loop.
     float Duration() const;
     int CompletedLoops() const;
+    // The tween's kind (Ordinary for an ended or empty handle).
+    TweenKind Kind() const;
 
     explicit operator bool() const { return IsActive(); }
     // Same tween (two empty handles are equal).
@@ -203,9 +217,12 @@ TweenHandle FromTo(Set&& setter, const T& start, const T& end, float duration) {
 int Kill(const Object& target, bool complete = false);
 // Kills every tween with the id ID; returns how many.
 int KillById(const void* id, bool complete = false);
-// Kills every tween of the current world that exists when the call starts (tweens that their
-// callbacks create meanwhile live on); returns how many.
+// Kills every Ordinary tween of the current world that exists when the call starts (tweens
+// that their callbacks create meanwhile live on); transitions and counters go on (see
+// TweenKind). Returns how many were killed.
 int KillAll(bool complete = false);
+// The same for tweens of every kind: for tearing a whole world's animation down.
+int KillEvery(bool complete = false);
 // Some active tween is tied to TARGET (with ONLYPLAYING: some active, unpaused one).
 bool IsTweening(const Object& target, bool onlyPlaying = false);
 bool IsTweeningId(const void* id, bool onlyPlaying = false);

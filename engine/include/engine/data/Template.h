@@ -13,7 +13,16 @@
 //    "components": [...added components...], "children": [...added children...]}
 // Override keys are paths from the instance's root ("" or "." is the root itself); an override
 // entry holds component field values by registered type name and may also set the object's
-// "name", "tag", "layer", "active", "position", "rotation" and "scale".
+// "name", "tag", "layer", "active", "position", "rotation" and "scale". An entry may also add to
+// the object at its path, in the same form as an object's own members:
+//   "overrides": {"Hips/Spine/Head": {"components": [{"type": "Rigidbody", "isKinematic": true},
+//                                                    {"type": "SphereCollider", "radius": 0.12}],
+//                                     "children": [{"name": "HeadZone", ...}]}}
+// Added components and children come after the object's own, and after the entry's overrides
+// (so an entry cannot override a component it adds itself). The instance's top-level
+// "components" and "children" add to its root, as the entry "" would. Entries are applied in
+// the order of their paths as text, so an entry for "Hips/HeadZone" may reach a child that
+// the entry "Hips" adds.
 // References in a file are paths from that file's root: {"ref": "Path/Waypoint3", "component":
 // "Cover"}; in overrides too (the outer file's root). Missing properties keep their defaults
 // (name "GameObject", tag "Untagged", layer 0, active, zero position, no rotation, unit scale).

@@ -10,7 +10,8 @@
 //
 // Changing pages: ChangePage, NextPage and PreviousPage (also the previous and next buttons'
 // clicks) and swipes animate the content to the page's slot with a tween in real time
-// (transitionDuration, transitionEase), so the carousel works while the game is paused.
+// (transitionDuration, transitionEase), so the carousel works while the game is paused. The tween
+// is a TweenKind::Transition: tween::KillAll leaves it to settle and report.
 // currentPage() is the target page from the moment a change starts. Each change raises
 // selectionChangeStarted at its start and selectionChangeEnded(page) exactly once when it settles,
 // also when the target is the page already shown; a change interrupted by another change (or by

@@ -82,6 +82,10 @@ TweenHandle TweenHandle::SetId(const void* id) const {
     if (auto c = Lock()) c->SetId(id);
     return *this;
 }
+TweenHandle TweenHandle::SetKind(TweenKind kind) const {
+    if (auto c = Lock()) c->kind = kind;
+    return *this;
+}
 
 #define HF_TWEEN_CALLBACK_SETTER(Name, member)                       \
     TweenHandle TweenHandle::Name(std::function<void()> fn) const { \
@@ -138,6 +142,10 @@ int TweenHandle::CompletedLoops() const {
     auto c = Lock();
     return c && c->active() ? c->completedLoops() : 0;
 }
+TweenKind TweenHandle::Kind() const {
+    auto c = Lock();
+    return c && c->active() ? c->kind : TweenKind::Ordinary;
+}
 
 bool operator==(const TweenHandle& a, const TweenHandle& b) {
     return !a.core_.owner_before(b.core_) && !b.core_.owner_before(a.core_);
@@ -166,6 +174,16 @@ int KillById(const void* id, bool complete) {
 }
 
 int KillAll(bool complete) {
+    TweenManager* m = TweenManager::Current(false);
+    if (!m) return 0;
+    return m->ForEachActive([](const TweenCore& t) { return t.kind == TweenKind::Ordinary; },
+                            [&](TweenCore& t) {
+                                t.Kill(complete);
+                                return true;
+                            });
+}
+
+int KillEvery(bool complete) {
     TweenManager* m = TweenManager::Current(false);
     if (!m) return 0;
     return m->ForEachActive([](const TweenCore&) { return true; },

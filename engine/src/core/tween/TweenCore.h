@@ -30,6 +30,7 @@ public:
 
     Ease ease = tween::kDefaultEase;
     bool realTime = false;
+    TweenKind kind = TweenKind::Ordinary;
     std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill, onPause, onPlay;
 
     // Queries.
