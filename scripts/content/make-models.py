@@ -420,13 +420,173 @@ def cliff():
 
 # --- ground --------------------------------------------------------------------------------------
 
-def ground(name, material, seed, height, flat):
+GROUNDS = {
+    # name: material, seed, hill height, flat clearing radius
+    "Grassland": ("Ground/Grass", 7, 16, 55),
+    "Desert": ("Ground/Sand", 12, 10, 60),
+    "Snowfield": ("Ground/Snow", 19, 20, 50),
+}
+GROUND_SIZE, GROUND_CELLS, GROUND_FEATURE, GROUND_BLEND = 260.0, 64, 45.0, 45.0
+
+
+def ground(name):
+    material, seed, height, flat = GROUNDS[name]
     return obj(name, components=[
-        {"type": "GeneratedMesh", "shape": "HeightField", "size": [260, 260], "cells": 64, "height": height,
-         "featureSize": 45, "flatRadius": flat, "blend": 45, "seed": seed},
+        {"type": "GeneratedMesh", "shape": "HeightField", "size": [GROUND_SIZE, GROUND_SIZE], "cells": GROUND_CELLS,
+         "height": height, "featureSize": GROUND_FEATURE, "flatRadius": flat, "blend": GROUND_BLEND, "seed": seed},
         {"type": "MeshRenderer", "materials": [material]},
         {"type": "MeshCollider"},
     ])
+
+
+# The ground's height, as the engine's generated height field computes it (GeneratedMesh.cpp):
+# the same lattice hash, value noise, three octaves, clearing and per-cell triangles.
+def _lattice(x, z, seed):
+    m = 0xFFFFFFFF
+    h = ((x & m) * 0x8DA6B343 & m) ^ ((z & m) * 0xD8163841 & m) ^ ((seed & m) * 0xCB1AB31F & m)
+    h ^= h >> 13
+    h = (h * 0x5BD1E995) & m
+    h ^= h >> 15
+    return (h & 0xFFFFFF) / float(0x1000000)
+
+
+def _noise(x, z, seed):
+    fx, fz = math.floor(x), math.floor(z)
+    ix, iz = int(fx), int(fz)
+    fade = lambda t: t * t * (3 - 2 * t)
+    u, v = fade(x - fx), fade(z - fz)
+    a = _lattice(ix, iz, seed) + (_lattice(ix + 1, iz, seed) - _lattice(ix, iz, seed)) * u
+    b = _lattice(ix, iz + 1, seed) + (_lattice(ix + 1, iz + 1, seed) - _lattice(ix, iz + 1, seed)) * u
+    return a + (b - a) * v
+
+
+def _hills(x, z, seed):
+    total = s = 0.0
+    amplitude, frequency = 1.0, 1.0
+    for octave in range(3):
+        s += amplitude * _noise(x * frequency, z * frequency, seed + octave * 101)
+        total += amplitude
+        amplitude *= 0.5
+        frequency *= 2.0
+    return s / total
+
+
+def _corner(name, i, j):
+    _, seed, height, flat = GROUNDS[name]
+    d = GROUND_SIZE / GROUND_CELLS
+    x, z = -GROUND_SIZE / 2 + i * d, -GROUND_SIZE / 2 + j * d
+    t = min(max((math.hypot(x, z) - flat) / GROUND_BLEND, 0.0), 1.0)
+    rise = -2 * t ** 3 + 3 * t ** 2
+    return height * rise * _hills(x / GROUND_FEATURE, z / GROUND_FEATURE, seed)
+
+
+def ground_height(name, x, z):
+    d = GROUND_SIZE / GROUND_CELLS
+    gx = min(max((x + GROUND_SIZE / 2) / d, 0.0), GROUND_CELLS)
+    gz = min(max((z + GROUND_SIZE / 2) / d, 0.0), GROUND_CELLS)
+    i, j = min(int(gx), GROUND_CELLS - 1), min(int(gz), GROUND_CELLS - 1)
+    u, v = gx - i, gz - j
+    h00, h10, h01, h11 = (_corner(name, i, j), _corner(name, i + 1, j), _corner(name, i, j + 1),
+                          _corner(name, i + 1, j + 1))
+    if u + v <= 1:
+        return h00 + u * (h10 - h00) + v * (h01 - h00)
+    return h11 + (1 - u) * (h01 - h11) + (1 - v) * (h10 - h11)
+
+
+# --- scenery sets: a ground with its buildings, props and trees around the play area ------------
+# The play area is the ground's flat clearing around the origin; levels put their path, covers and
+# enemies there and instance a set (and an environment) for everything around it.
+
+def placed(model, name, ground_name, x, z, yaw=0.0, sink=0.15):
+    """An instance of MODEL standing on the ground at (X, Z)."""
+    y = ground_height(ground_name, x, z) - sink
+    o = {"prefab": "models/" + model, "name": name, "position": [round(x, 3), round(y, 3), round(z, 3)]}
+    if yaw:
+        o["rotation"] = [0, yaw, 0]
+    return o
+
+
+def scatter(model, prefix, ground_name, count, r_min, r_max, seed, sink=0.3):
+    """COUNT instances at fixed pseudo-random places in a ring (the same on every run)."""
+    out = []
+    for k in range(count):
+        a = 2 * math.pi * _lattice(k, 1, seed)
+        r = r_min + (r_max - r_min) * _lattice(k, 2, seed)
+        yaw = round(360 * _lattice(k, 3, seed))
+        out.append(placed(model, f"{prefix}{k}", ground_name, r * math.cos(a), r * math.sin(a), yaw, sink))
+    return out
+
+
+def scenery(name, ground_name, items):
+    kids = [{"prefab": "models/Ground/" + ground_name, "name": "Ground"}]
+    for model, x, z, yaw in items:
+        kids.append(placed(model, model.split("/")[-1] + f"_{int(x)}_{int(z)}", ground_name, x, z, yaw))
+    return kids
+
+
+def village():
+    g = "Grassland"
+    kids = scenery("Village", g, [
+        ("Buildings/House", -22, 30, 170), ("Buildings/House", -8, 38, 190), ("Buildings/House", 14, 34, 200),
+        ("Buildings/Warehouse", 34, 20, 240), ("Buildings/Tower", -38, 12, 20), ("Buildings/Ruin", 28, -18, 300),
+        ("Walls/WoodFence", -15, 22, 0), ("Walls/WoodFence", -11, 22, 0), ("Walls/SandbagWall", 4, 16, 180),
+        ("Props/CrateStack", 20, 12, 15), ("Props/BarrelGroup", 30, 8, 0), ("Vehicles/Truck", -2, 24, 95),
+        ("Vehicles/Car", 22, 26, 120), ("Props/Pallet", 26, 14, 30), ("Trees/Oak", -30, 40, 0),
+        ("Trees/Oak", 5, 46, 60), ("Trees/Bush", -18, 18, 0), ("Trees/Bush", 10, 20, 0),
+    ])
+    kids += scatter("Trees/Pine", "Pine", g, 44, 60, 125, 101)
+    kids += scatter("Trees/Bush", "Bush", g, 16, 24, 60, 104)
+    kids += scatter("Trees/Oak", "Oak", g, 10, 58, 110, 102)
+    kids += scatter("Rocks/Boulder", "Boulder", g, 8, 50, 110, 103)
+    return obj("Village", children=kids)
+
+
+def desert_outpost():
+    g = "Desert"
+    kids = scenery("DesertOutpost", g, [
+        ("Buildings/Bunker", -14, 30, 180), ("Buildings/Bunker", 18, 34, 200), ("Buildings/Tower", 0, 44, 0),
+        ("Buildings/Warehouse", -34, 18, 120), ("Buildings/Ruin", 32, 12, 250), ("Walls/ConcreteWall", -4, 22, 0),
+        ("Walls/ConcreteWall", 4, 22, 0), ("Walls/SandbagWall", -20, 16, 160), ("Walls/SandbagWall", 22, 18, 200),
+        ("Walls/WireFence", -10, 50, 0), ("Walls/WireFence", -6, 50, 0), ("Walls/WireFence", -2, 50, 0),
+        ("Vehicles/Tank", 10, 26, 210), ("Vehicles/Jeep", -26, 28, 140), ("Props/FuelTank", 36, 28, 90),
+        ("Props/BarrelGroup", -8, 30, 0), ("Props/CrateStack", 26, 26, 40), ("Trees/Palm", -40, 34, 0),
+    ])
+    kids += scatter("Trees/Palm", "Palm", g, 10, 60, 100, 201)
+    kids += scatter("Rocks/RockCluster", "Rocks", g, 18, 45, 120, 202)
+    kids += scatter("Trees/Bush", "Scrub", g, 10, 30, 70, 204)
+    kids += scatter("Rocks/Cliff", "Cliff", g, 5, 95, 125, 203, sink=1.0)
+    return obj("DesertOutpost", children=kids)
+
+
+def snow_base():
+    g = "Snowfield"
+    kids = scenery("SnowBase", g, [
+        ("Buildings/Warehouse", -20, 34, 170), ("Buildings/Bunker", 16, 30, 200), ("Buildings/House", 34, 16, 250),
+        ("Buildings/Tower", -36, 10, 0), ("Walls/BrickWall", 0, 24, 0), ("Walls/SandbagWall", -10, 18, 180),
+        ("Vehicles/Truck", 4, 36, 80), ("Vehicles/Jeep", 24, 40, 120), ("Props/FuelTank", -38, 30, 0),
+        ("Props/CrateStack", 10, 20, 10), ("Props/Crate", 13, 18, 30), ("Props/BarrelGroup", -24, 22, 0),
+    ])
+    kids += scatter("Trees/Pine", "Pine", g, 40, 50, 125, 301)
+    kids += scatter("Rocks/Boulder", "Boulder", g, 10, 50, 120, 302)
+    return obj("SnowBase", children=kids)
+
+
+def harbor_yard():
+    g = "Grassland"
+    kids = scenery("Yard", g, [
+        ("Buildings/Warehouse", -24, 32, 180), ("Buildings/Warehouse", 6, 38, 180), ("Buildings/Warehouse", 34, 26, 220),
+        ("Props/FuelTank", -40, 14, 90), ("Props/FuelTank", -40, 24, 90), ("Props/CrateStack", -8, 22, 0),
+        ("Props/CrateStack", 16, 22, 20), ("Props/Pallet", 0, 20, 0), ("Props/BarrelGroup", 24, 14, 0),
+        ("Walls/ConcreteWall", -16, 16, 0), ("Walls/ConcreteWall", -12, 16, 0), ("Walls/BrickWall", 30, 4, 90),
+        ("Vehicles/Truck", -4, 30, 90), ("Vehicles/Car", 20, 32, 60), ("Vehicles/Tank", -30, -10, 30),
+        ("Buildings/Tower", 40, -6, 0),
+    ])
+    kids.append({"prefab": "models/Ground/Road", "name": "Road",
+                 "position": [0, round(ground_height(g, 0, 10), 3), 10], "rotation": [0, 90, 0]})
+    kids += scatter("Trees/Oak", "Oak", g, 16, 60, 115, 401)
+    kids += scatter("Trees/Bush", "Bush", g, 10, 28, 60, 403)
+    kids += scatter("Trees/Pine", "Pine", g, 14, 65, 120, 402)
+    return obj("Yard", children=kids)
 
 
 def road():
@@ -557,9 +717,13 @@ MODELS = {
     "Rocks/Boulder": boulder,
     "Rocks/RockCluster": rock_cluster,
     "Rocks/Cliff": cliff,
-    "Ground/Grassland": lambda: ground("Grassland", "Ground/Grass", 7, 16, 55),
-    "Ground/Desert": lambda: ground("Desert", "Ground/Sand", 12, 10, 60),
-    "Ground/Snowfield": lambda: ground("Snowfield", "Ground/Snow", 19, 20, 50),
+    "Ground/Grassland": lambda: ground("Grassland"),
+    "Ground/Desert": lambda: ground("Desert"),
+    "Ground/Snowfield": lambda: ground("Snowfield"),
+    "Sets/Village": village,
+    "Sets/DesertOutpost": desert_outpost,
+    "Sets/SnowBase": snow_base,
+    "Sets/Yard": harbor_yard,
     "Ground/Road": road,
     "Vehicles/Car": car,
     "Vehicles/Truck": truck,

@@ -185,5 +185,28 @@ TEST_F(ModelRender, EveryEnvironmentLightsAStreetOfModels) {
         EXPECT_GT(Distance(skies[i], skies[0]), 10) << environments[i] << " has the sky of " << environments[0];
 }
 
+
+// Each scenery set seen from the play area under daylight, as a level shows it around its covers.
+TEST_F(ModelRender, EverySceneryReadsFromThePlayArea) {
+    sun->gameObject().SetActive(false);
+    ASSERT_NE(engine::Instantiate(*engine::Resources::LoadTemplate("models/Environment/Day")), nullptr);
+    camera->set_clearFlags(CameraClearFlags::Skybox);
+    camera->set_fieldOfView(55.0f);
+    camera->transform().set_position(Vector3(0, 9, -16));
+    camera->transform().LookAt(Vector3(0, 2, 30));
+    for (const std::string& path : engine::Resources::List("models/Sets")) {
+        SCOPED_TRACE(path);
+        GameObject* set = engine::Instantiate(*engine::Resources::LoadTemplate(path));
+        ASSERT_NE(set, nullptr);
+        window.RenderFrame(world);
+        const Screenshot shot = window.Capture();
+        Keep(shot, path + "_View");
+        ExpectNoPlaceholder(shot, path);
+        EXPECT_GT(Distance(shot.At(shot.width / 2, shot.height - 3), shot.At(shot.width / 2, 3)), 20)
+            << "sky above, ground below";
+        world.DestroyImmediate(*set);
+    }
+}
+
 }  // namespace
 }  // namespace hf::test::window

@@ -160,5 +160,33 @@ TEST_F(ModelRig, TheTankHasTheTrackTurretAndWheelsItsDecorationLooksFor) {
     EXPECT_GE(wheels, 4);
 }
 
+
+// The scenery sets stand their buildings, trees and rocks on the ground's relief: nothing floats
+// above it or is buried more than its base.
+TEST_F(ModelRig, SceneryStandsOnTheGroundOfItsSet) {
+    const std::vector<std::string> sets = engine::Resources::List("models/Sets");
+    ASSERT_FALSE(sets.empty());
+    for (const std::string& path : sets) {
+        SCOPED_TRACE(path);
+        GameObject& set = Make(path.c_str());
+        Transform* groundObject = set.transform().Find("Ground");
+        ASSERT_NE(groundObject, nullptr);
+        auto* ground = groundObject->gameObject().GetComponent<engine::GeneratedMesh>();
+        ASSERT_NE(ground, nullptr);
+        int onHills = 0;
+        for (int i = 0; i < set.transform().childCount(); ++i) {
+            Transform* t = set.transform().GetChild(i);
+            if (t == groundObject || t->gameObject().name() == "Road") continue;
+            const Vector3 p = t->position();
+            const float h = ground->GroundHeight(p.x, p.z);
+            EXPECT_LE(p.y, h + 0.01f) << t->gameObject().name() << " floats";
+            EXPECT_GE(p.y, h - 1.1f) << t->gameObject().name() << " is buried";
+            onHills += h > 1.0f ? 1 : 0;
+        }
+        EXPECT_GT(onHills, 0) << "some scenery stands on the hills around the clearing";
+        world.DestroyImmediate(set);
+    }
+}
+
 }  // namespace
 }  // namespace hf::test
