@@ -680,6 +680,185 @@ def tank():
     return obj("Tank", components=[box_collider((0, 1.2, 0), (3.8, 2.4, 6.2))], children=kids)
 
 
+# --- the player's weapons and cockpit ------------------------------------------------------------
+# First-person models: the grip at the origin, the barrel along +Z, real sizes in metres. The
+# main parts use the weapon's skin material (Player/<Weapon>Skin), whose "_BaseMap" the game sets
+# from the chosen item, so a bought skin shows on the whole gun. "Muzzle" marks where shots leave.
+
+GUNMETAL = "Enemy/Gear"
+
+
+def muzzle(z, y=0.0, x=0.0, name="Muzzle"):
+    return obj(name, (x, y, z))
+
+
+def assault_rifle():
+    skin = "Player/AssaultSkin"
+    return obj("AssaultRifle", children=[
+        part("Receiver", "Cube", skin, (0, 0.05, 0.12), scale=(0.07, 0.12, 0.42)),
+        part("Handguard", "Cube", skin, (0, 0.05, 0.45), scale=(0.08, 0.09, 0.26)),
+        part("Barrel", "Cylinder", GUNMETAL, (0, 0.06, 0.7), (90, 0, 0), (0.025, 0.16, 0.025)),
+        part("FrontSight", "Cube", GUNMETAL, (0, 0.12, 0.6), scale=(0.015, 0.06, 0.02)),
+        part("RearSight", "Cube", GUNMETAL, (0, 0.13, -0.02), scale=(0.04, 0.04, 0.05)),
+        part("Magazine", "Cube", GUNMETAL, (0, -0.08, 0.22), (18, 0, 0), (0.05, 0.2, 0.08)),
+        part("Grip", "Cube", GUNMETAL, (0, -0.07, 0.0), (-15, 0, 0), (0.045, 0.14, 0.06)),
+        part("Stock", "Cube", skin, (0, 0.02, -0.25), (-4, 0, 0), (0.05, 0.12, 0.26)),
+        part("Butt", "Cube", GUNMETAL, (0, 0.0, -0.39), scale=(0.055, 0.16, 0.03)),
+        muzzle(0.86, 0.06),
+    ])
+
+
+def sniper_rifle():
+    skin = "Player/SniperSkin"
+    return obj("SniperRifle", children=[
+        part("Receiver", "Cube", skin, (0, 0.04, 0.1), scale=(0.07, 0.1, 0.5)),
+        part("Forestock", "Cube", skin, (0, 0.02, 0.5), scale=(0.075, 0.08, 0.36)),
+        part("Barrel", "Cylinder", GUNMETAL, (0, 0.05, 0.95), (90, 0, 0), (0.028, 0.3, 0.028)),
+        part("Brake", "Cylinder", GUNMETAL, (0, 0.05, 1.26), (90, 0, 0), (0.045, 0.04, 0.045)),
+        part("Scope", "Cylinder", GUNMETAL, (0, 0.16, 0.12), (90, 0, 0), (0.06, 0.2, 0.06)),
+        part("ScopeFront", "Cylinder", GUNMETAL, (0, 0.16, 0.34), (90, 0, 0), (0.08, 0.04, 0.08)),
+        part("ScopeLens", "Cylinder", GLASS, (0, 0.16, 0.385), (90, 0, 0), (0.065, 0.005, 0.065)),
+        part("Mount", "Cube", GUNMETAL, (0, 0.11, 0.12), scale=(0.03, 0.04, 0.2)),
+        part("Bolt", "Sphere", GUNMETAL, (0.07, 0.07, -0.02), scale=(0.035, 0.035, 0.035)),
+        part("Magazine", "Cube", GUNMETAL, (0, -0.05, 0.16), scale=(0.05, 0.1, 0.1)),
+        part("Grip", "Cube", skin, (0, -0.06, -0.08), (-18, 0, 0), (0.045, 0.14, 0.07)),
+        part("Stock", "Cube", skin, (0, 0.0, -0.38), scale=(0.055, 0.16, 0.36)),
+        part("CheekRest", "Cube", skin, (0, 0.1, -0.33), scale=(0.05, 0.04, 0.2)),
+        part("BipodL", "Cube", GUNMETAL, (-0.04, -0.1, 0.62), (20, 0, 12), (0.012, 0.22, 0.012)),
+        part("BipodR", "Cube", GUNMETAL, (0.04, -0.1, 0.62), (20, 0, -12), (0.012, 0.22, 0.012)),
+        muzzle(1.3, 0.05),
+    ])
+
+
+def grenade_launcher():
+    skin = "Player/GrenadeSkin"
+    kids = [
+        part("Frame", "Cube", skin, (0, 0.03, 0.05), scale=(0.08, 0.1, 0.3)),
+        part("Drum", "Cylinder", skin, (0, 0.02, 0.3), (90, 0, 0), (0.2, 0.1, 0.2)),
+        part("Barrel", "Cylinder", GUNMETAL, (0, 0.06, 0.55), (90, 0, 0), (0.075, 0.17, 0.075)),
+        part("Bore", "Cylinder", "Vehicles/Tyre", (0, 0.06, 0.72), (90, 0, 0), (0.055, 0.005, 0.055)),
+        part("Sight", "Cube", GUNMETAL, (0, 0.15, 0.3), scale=(0.03, 0.06, 0.1)),
+        part("Grip", "Cube", GUNMETAL, (0, -0.08, 0.0), (-15, 0, 0), (0.045, 0.14, 0.06)),
+        part("ForeGrip", "Cube", GUNMETAL, (0, -0.08, 0.48), scale=(0.04, 0.12, 0.05)),
+        part("Stock", "Cube", skin, (0, 0.0, -0.22), scale=(0.05, 0.1, 0.26)),
+        muzzle(0.74, 0.06),
+    ]
+    for i in range(6):
+        a = math.radians(i * 60)
+        kids.append(part(f"Chamber{i}", "Cylinder", "Vehicles/Tyre", (0.065 * math.cos(a), 0.02 + 0.065 * math.sin(a), 0.41),
+                         (90, 0, 0), (0.04, 0.002, 0.04)))
+    return obj("GrenadeLauncher", children=kids)
+
+
+def machine_gun():
+    skin = "Player/MachineGunSkin"
+    kids = [
+        part("Housing", "Cube", skin, (0, 0.05, 0.05), scale=(0.18, 0.18, 0.4)),
+        part("Motor", "Cylinder", skin, (0, 0.05, -0.2), (90, 0, 0), (0.16, 0.08, 0.16)),
+        part("Handle", "Cube", GUNMETAL, (0, -0.1, -0.02), scale=(0.04, 0.16, 0.05)),
+        part("HandleTop", "Cube", GUNMETAL, (0, 0.19, 0.0), scale=(0.04, 0.04, 0.22)),
+        part("AmmoBox", "Cube", "Vehicles/Truck", (-0.17, -0.02, 0.05), scale=(0.14, 0.16, 0.22)),
+        part("Clamp", "Cylinder", GUNMETAL, (0, 0.05, 0.62), (90, 0, 0), (0.13, 0.015, 0.13)),
+    ]
+    for i in range(6):
+        a = math.radians(i * 60)
+        kids.append(part(f"Barrel{i}", "Cylinder", GUNMETAL, (0.04 * math.cos(a), 0.05 + 0.04 * math.sin(a), 0.55),
+                         (90, 0, 0), (0.022, 0.3, 0.022)))
+    kids.append(muzzle(0.86, 0.05))
+    return obj("MachineGun", children=kids)
+
+
+def rocket_pod(name, side):
+    # SIDE -1 is the left pod, 1 the right one; each hangs outside the cockpit on a pylon.
+    kids = [
+        part("Pod", "Cylinder", "Player/Hull", (0, 0, 0), (90, 0, 0), (0.36, 0.5, 0.36)),
+        part("Nose", "Cylinder", METAL, (0, 0, -0.52), (90, 0, 0), (0.32, 0.03, 0.32)),
+        part("Pylon", "Cube", METAL, (-side * 0.2, 0.12, 0), scale=(0.25, 0.06, 0.3)),
+    ]
+    for i, (x, y) in enumerate([(0, 0)] + [(0.11 * math.cos(math.radians(a)), 0.11 * math.sin(math.radians(a)))
+                                           for a in range(0, 360, 60)]):
+        kids.append(part(f"Tube{i}", "Cylinder", "Vehicles/Tyre", (x, y, 0.5), (90, 0, 0), (0.06, 0.005, 0.06)))
+    kids.append(muzzle(0.55))
+    return obj(name, (side * 0.9, 0, 0), children=kids)
+
+
+def cockpit():
+    # The view from the pilot's seat: the frame, the dashboard and the two weapon mounts below the
+    # canopy. The frame carries the cockpit skin.
+    skin = "Player/CockpitSkin"
+    return obj("Cockpit", children=[
+        part("Dashboard", "Cube", skin, (0, -0.45, 0.75), (-20, 0, 0), (1.3, 0.35, 0.3)),
+        part("Panel", "Cube", "Buildings/Window", (0, -0.33, 0.66), (-20, 0, 0), (0.9, 0.18, 0.02)),
+        part("GaugeL", "Cylinder", "Vehicles/Light", (-0.25, -0.31, 0.64), (70, 0, 0), (0.1, 0.005, 0.1)),
+        part("GaugeR", "Cylinder", "Vehicles/Light", (0.25, -0.31, 0.64), (70, 0, 0), (0.1, 0.005, 0.1)),
+        part("PillarL", "Cube", skin, (-0.8, 0.2, 0.85), (0, 0, -18), (0.08, 1.3, 0.08)),
+        part("PillarR", "Cube", skin, (0.8, 0.2, 0.85), (0, 0, 18), (0.08, 1.3, 0.08)),
+        part("Bow", "Cube", skin, (0, 0.8, 0.9), (-30, 0, 0), (1.2, 0.08, 0.5)),
+        part("Canopy", "Sphere", GLASS, (0, 0.1, 0.6), scale=(2.0, 1.8, 1.6)),
+        part("Stick", "Cylinder", GUNMETAL, (0, -0.55, 0.35), (-15, 0, 0), (0.04, 0.18, 0.04)),
+        part("StickTop", "Sphere", GUNMETAL, (0, -0.38, 0.39), scale=(0.07, 0.07, 0.07)),
+    ])
+
+
+def cockpit_rockets():
+    return obj("CockpitRockets", children=[rocket_pod("PodLeft", -1), rocket_pod("PodRight", 1)])
+
+
+def cockpit_machine_gun():
+    def gun(name, x):
+        kids = [part("Body", "Cube", "Player/Hull", (0, 0, 0), scale=(0.16, 0.16, 0.6)),
+                part("Feed", "Cube", GUNMETAL, (0, 0.1, -0.1), scale=(0.1, 0.06, 0.2))]
+        for i in range(3):
+            a = math.radians(i * 120 + 90)
+            kids.append(part(f"Barrel{i}", "Cylinder", GUNMETAL, (0.035 * math.cos(a), 0.035 * math.sin(a), 0.6),
+                             (90, 0, 0), (0.025, 0.3, 0.025)))
+        kids.append(muzzle(0.92))
+        return obj(name, (x, 0, 0), children=kids)
+    return obj("CockpitMachineGun", children=[gun("GunLeft", -0.45), gun("GunRight", 0.45)])
+
+
+# --- variants: the same models with other materials -------------------------------------------
+
+def renderer_paths(model, prefix=""):
+    """Paths (from the root) of every object of MODEL that draws, with its material."""
+    out = []
+    for child in model.get("children", []):
+        path = prefix + child["name"]
+        for c in child.get("components", []):
+            if c["type"] == "MeshRenderer":
+                out.append((path, c["materials"][0]))
+        out += renderer_paths(child, path + "/")
+    return out
+
+
+def variant(name, base, source, material_for):
+    """An instance of the model BASE (its template built by SOURCE) with its materials swapped."""
+    overrides = {}
+    for path, material in renderer_paths(source()):
+        swapped = material_for(path, material)
+        if swapped != material:
+            overrides[path] = {"MeshRenderer": {"materials": [swapped]}}
+    return {"prefab": "models/" + base, "name": name, "overrides": overrides}
+
+
+# Thermal vision: a soldier is warm all over (skin hottest); a vehicle's engine and wheels are hot.
+def thermal_soldier(path, material):
+    return {SKIN: "Thermal/Engine", CLOTH: "Thermal/Body", VEST: "Thermal/Warm", HELMET: "Thermal/Warm",
+            BOOTS: "Thermal/Warm"}.get(material, "Thermal/Cold")
+
+
+def thermal_vehicle(path, material):
+    leaf = path.split("/")[-1]
+    if leaf.startswith(("Wheel", "Track", "Exhaust")) or leaf in ("Hood", "Hull", "EngineCover", "Cab"):
+        return "Thermal/Warm"
+    return "Thermal/Cold"
+
+
+# The enemy's helicopter: dark grey instead of the player's camouflage.
+def enemy_helicopter(path, material):
+    return "Vehicles/EnemyHull" if material in (SKIN_HELI, HULL) else material
+
+
 # --- the looks of a level, by vision mode --------------------------------------------------------
 
 def environment(name, sky, ambient, fog, fog_mode, density, start, end, sun_color, sun_intensity, sun_rot):
@@ -729,6 +908,18 @@ MODELS = {
     "Vehicles/Truck": truck,
     "Vehicles/Jeep": jeep,
     "Vehicles/Tank": tank,
+    "Weapons/AssaultRifle": assault_rifle,
+    "Weapons/SniperRifle": sniper_rifle,
+    "Weapons/GrenadeLauncher": grenade_launcher,
+    "Weapons/MachineGun": machine_gun,
+    "Weapons/CockpitRockets": cockpit_rockets,
+    "Weapons/CockpitMachineGun": cockpit_machine_gun,
+    "Cockpit": cockpit,
+    "Thermal/Soldier": lambda: variant("Soldier", "Soldier", soldier, thermal_soldier),
+    "Thermal/Tank": lambda: variant("Tank", "Vehicles/Tank", tank, thermal_vehicle),
+    "Thermal/Truck": lambda: variant("Truck", "Vehicles/Truck", truck, thermal_vehicle),
+    "Thermal/Jeep": lambda: variant("Jeep", "Vehicles/Jeep", jeep, thermal_vehicle),
+    "Vehicles/EnemyHelicopter": lambda: variant("EnemyHelicopter", "Helicopter", helicopter, enemy_helicopter),
     # Day: clear sky, a warm sun, light haze far off. Night: moonlight and a dark blue haze.
     # Night vision: everything in greens, a bright green haze close in. Thermal: a cold dark
     # world (warm bodies are drawn with the Thermal materials).
