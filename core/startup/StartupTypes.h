@@ -3,7 +3,9 @@
 // before any content is loaded; calling it again changes nothing.
 //
 // Registered names:
-//   components  Managers.AppManager (no serialized fields)
+//   components  Managers.AppManager (no serialized fields), Managers.SplashUIManager,
+//               Utilities.AppInitializer, Views.ForceOfferUpdateView,
+//               ViewModels.ForceOfferUpdateViewModel
 
 namespace engine {
 class Registry;

@@ -1,11 +1,23 @@
 #include "gameplay/hits/HitsTypes.h"
 
 #include "engine/data/Registry.h"
+#include "gameplay/hits/AsBulletHiter.h"
+#include "gameplay/hits/Hit_Barrier.h"
+#include "gameplay/hits/Hit_Body.h"
+#include "gameplay/hits/Hit_DoubleShot.h"
+#include "gameplay/hits/Hit_Head.h"
+#include "gameplay/hits/Hit_Line.h"
 
 namespace Registration {
 
 void RegisterHitsTypes(engine::Registry& registry) {
-    (void)registry;
+    // The base first: every zone kind shares its fields.
+    AsBulletHiter::Reflect(registry);
+    Hit_Body::Reflect(registry);
+    Hit_Head::Reflect(registry);
+    Hit_Barrier::Reflect(registry);
+    Hit_DoubleShot::Reflect(registry);
+    Hit_Line::Reflect(registry);
 }
 
 }  // namespace Registration

@@ -2,6 +2,7 @@
 
 #include "engine/data/Registry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GeneratedMesh.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -153,6 +154,7 @@ void RegisterRenderTypes(Registry& registry) {
     RegisterRenderers(registry);
     RegisterParticles(registry);
     RegisterEnvironment(registry);
+    GeneratedMesh::Reflect(registry);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // particles, lines, outlines, the world's render settings and the per-frame render scene.
 
 #include "engine/render/Camera.h"
+#include "engine/render/GeneratedMesh.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"

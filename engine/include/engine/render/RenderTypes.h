@@ -7,12 +7,12 @@
 // Registered names:
 //   components  Camera, Light, Renderer (base, not creatable), MeshFilter, MeshRenderer,
 //               LineRenderer, ParticleSystem, OutlineHighlight (base, not creatable), Outline,
-//               OutlineFx, RenderEnvironment
+//               OutlineFx, RenderEnvironment, GeneratedMesh (GeneratedMesh.h)
 //               (a light's type is the field "lightType": "type" names the component)
 //   records     ParticleSystem.Range (min, max), ParticleSystem.Burst (time, count)
 //   enums       CameraClearFlags, LightType, LightShadows, ShadowCastingMode, FogMode,
 //               ParticleSystemSimulationSpace, ParticleSystemShape, ParticleSystemStopAction,
-//               PrimitiveType
+//               PrimitiveType, GeneratedShape
 //   assets      Material (content/materials/<name>.json), Mesh (a primitive's name), Texture,
 //               Texture2D and RenderTexture (by name, Texture.h)
 

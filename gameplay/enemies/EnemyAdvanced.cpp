@@ -1,0 +1,139 @@
+#include "gameplay/enemies/EnemyAdvanced.h"
+
+#include "core/media/AudioManager.h"
+#include "core/util/ObjectPoolExtensions.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Registry.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/ParticleSystem.h"
+#include "gameplay/enemies/EnemySpawner.h"
+
+void EnemyAdvanced::Reflect(engine::Registry& registry) {
+    registry.Component<EnemyAdvanced>("EnemyAdvanced")
+        .Field("enemyType", &EnemyAdvanced::enemyType)
+        .Field("_enemyState", &EnemyAdvanced::_enemyState)
+        .Field("oneShotMuzzleFX", &EnemyAdvanced::oneShotMuzzleFX)
+        .Field("NavAgent", &EnemyAdvanced::NavAgent)
+        .Field("GravityMult", &EnemyAdvanced::GravityMult)
+        .Field("Slip", &EnemyAdvanced::Slip)
+        .Field("animator", &EnemyAdvanced::animator)
+        .Field("fleeSpeed", &EnemyAdvanced::fleeSpeed)
+        .Field("PatrolDistance", &EnemyAdvanced::PatrolDistance)
+        .Field("AiDelayMax", &EnemyAdvanced::AiDelayMax)
+        .Field("AiDelayMin", &EnemyAdvanced::AiDelayMin)
+        .Field("footstepSound", &EnemyAdvanced::footstepSound)
+        .Field("TargetTag", &EnemyAdvanced::TargetTag)
+        .Field("Rush", &EnemyAdvanced::Rush)
+        .Field("DetectDistance", &EnemyAdvanced::DetectDistance)
+        .Field("MoveToDistance", &EnemyAdvanced::MoveToDistance)
+        .Field("AttackDistance", &EnemyAdvanced::AttackDistance)
+        .Field("animString", &EnemyAdvanced::animString)
+        .Field("animString2", &EnemyAdvanced::animString2)
+        .Field("currentAnim", &EnemyAdvanced::currentAnim)
+        .Field("MuzzlePoint", &EnemyAdvanced::MuzzlePoint)
+        .Field("Projectile", &EnemyAdvanced::Projectile)
+        .Field("ShootDelay", &EnemyAdvanced::ShootDelay)
+        .Field("shootRateRandom", &EnemyAdvanced::shootRateRandom)
+        .Field("shootDamage", &EnemyAdvanced::shootDamage)
+        .Field("ShootForce", &EnemyAdvanced::ShootForce)
+        .Field("ShootSpread", &EnemyAdvanced::ShootSpread)
+        .Field("SoundShoot", &EnemyAdvanced::SoundShoot)
+        .Field("Audio", &EnemyAdvanced::Audio)
+        .Field("DistanceToGround", &EnemyAdvanced::DistanceToGround)
+        .Method("OnHit", &EnemyAdvanced::OnHit)
+        .Method("OnDeath", &EnemyAdvanced::OnDeath)
+        .Method("AnimReload", &EnemyAdvanced::AnimReload);
+}
+
+const std::vector<std::string>& EnemyAdvanced::OnFootHitReactions() {
+    static const std::vector<std::string> names{"true", "OnFoot_HitReaction_Left", "OnFoot_Hit_Reaction",
+                                                "OnFoot_HitReaction_Left", "OnFoot_Hit_Reaction", "OnFoot_Hit_Reaction"};
+    return names;
+}
+
+const std::vector<std::string>& EnemyAdvanced::CrouchHitReactions() {
+    static const std::vector<std::string> names{"true",           "Hit_Crouch_Left",    "Hit_Crouch_Left",
+                                                "Crouch_Hit_Reaction", "Hit_Crouch_Left", "Hit_Crouch_Left",
+                                                "Hit_Crouch_Left", "Crouch_Hit_Reaction"};
+    return names;
+}
+
+void EnemyAdvanced::Awake() {
+    if (oneShotMuzzleFX) {
+        oneShotMuzzleFX->Stop();
+        oneShotMuzzleFX->gameObject().SetActive(false);
+    }
+    enemy = this;
+}
+
+void EnemyAdvanced::Start() {
+    autoShot = false;
+    if (shootRateRandom.size() >= 2) {
+        // Two decimals, halves to the even digit.
+        const float drawn = engine::Random::Range(shootRateRandom[0], shootRateRandom[1]);
+        ShootRate = static_cast<float>(engine::Mathf::RoundToInt(drawn * 100.0f)) / 100.0f;
+    }
+    enemySpawner = GetComponentInParent<EnemySpawner>();
+    NavAgent = GetComponent<engine::NavMeshAgent>();
+    Audio = GetComponent<engine::AudioSource>();
+    if (Audio) {
+        audio_ = Managers::AudioManager::Instance();
+        if (audio_) audio_->Register(Audio);
+    }
+    characterController = GetComponent<engine::CharacterController>();
+    reloadBool = true;
+    hitReactionBool = false;
+    if (!animator) animator = GetComponent<engine::Animator>();
+    previousPosId = 0;
+    if (!enemySpawner || enemySpawner->enemyWalkPoints.empty()) {
+        PlayIdlePair();
+        _enemyState = EnemyStates::Idle;
+    }
+}
+
+void EnemyAdvanced::PlayIdlePair() {
+    const std::size_t i = static_cast<std::size_t>(kIdlePairIndex);
+    // A design list too short for its idle pair plays nothing instead of reading past its end.
+    if (animString.size() <= i || animString2.size() <= i) {
+        engine::log::Warning("EnemyAdvanced on '" + gameObject().name() + "': no idle pair at entry 4");
+        return;
+    }
+    idleVariant = engine::Random::Range(0, 2);
+    if (animator) animator->Play(idleVariant == 0 ? animString[i] : animString2[i]);
+}
+
+void EnemyAdvanced::PlayRandomState(const std::vector<std::string>& names) {
+    if (names.size() < 2 || !animator) return;
+    const int pick = engine::Random::Range(1, static_cast<int>(names.size()));
+    animator->Play(names[static_cast<std::size_t>(pick)]);
+}
+
+void EnemyAdvanced::EnemyHitAnimControl() {
+    if (idleVariant == 1) PlayRandomState(OnFootHitReactions());
+    else if (idleVariant == 0) PlayRandomState(CrouchHitReactions());
+}
+
+void EnemyAdvanced::OnHit() {}
+
+void EnemyAdvanced::OnDeath() {
+    if (animator) animator->SetTrigger("Dead");
+}
+
+void EnemyAdvanced::AnimReload(float value) { reloadBool = value != 0.0f; }
+
+engine::Routine EnemyAdvanced::Dispose(engine::Ref<engine::GameObject> go, float time) {
+    co_await engine::WaitForSeconds{time};
+    if (go && go->activeSelf()) Utilities::ObjectPoolExtensions::Recycle(*go);
+}
+
+void EnemyAdvanced::OnDestroy() {
+    if (bullet && bullet->activeSelf()) Utilities::ObjectPoolExtensions::Recycle(*bullet);
+    if (Audio && audio_) audio_->Unregister(Audio);
+}

@@ -1,0 +1,149 @@
+#pragma once
+// The test pilot: boots the real program in-process (the same GameBootstrap as hoverfire) on the
+// step driver with a fresh data folder, and plays only as a person would: it waits, and it
+// presses buttons by their object path, through the input system, at the button's place on the
+// screen. Scenario tests and benchmarks drive the game with it.
+//
+// Each pilot starts the process-wide state over (the singletons the scenes create, the
+// application facts, the log's error count), so several pilots may run one after another in one
+// test program. Header-only: it is built into the programs that include it, which link the game.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/flow/GameManager.h"
+#include "core/flow/UIManager.h"
+#include "core/media/AudioManager.h"
+#include "core/startup/AppManager.h"
+#include "core/startup/GameBootstrap.h"
+#include "core/startup/SplashUIManager.h"
+#include "core/ui/SplashUIModule.h"
+#include "core/ui/UIModule.h"
+#include "engine/core/Log.h"
+#include "gameplay/levels/LevelManager.h"
+#include "sdk/SimulationSettings.h"
+#include "services/notifications/NotificationManager.h"
+#include "engine/core/World.h"
+#include "engine/data/Content.h"
+#include "engine/input/WorldInput.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/TempDir.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace hf::test {
+
+class GamePilot {
+public:
+    // DATADIR empty: a fresh temporary folder, removed with the pilot.
+    explicit GamePilot(std::string dataDir = {}) {
+        ResetProcessState();
+        if (const char* source = std::getenv("HF_SOURCE_DIR")) engine::Content::SetRoot(std::string(source) + "/content");
+        if (dataDir.empty()) {
+            temp_ = std::make_unique<engine::TempDir>("hoverfire-pilot");
+            dataDir = temp_->path();
+        }
+        options.dataDir = dataDir;
+        options.headless = true;
+        options.seed = 1;
+        world = std::make_unique<engine::World>();
+        world->SetDriver(std::make_unique<engine::StepDriver>(kFrame));
+    }
+    ~GamePilot() {
+        world.reset();
+        boot_.reset();
+        ResetProcessState();
+    }
+    GamePilot(const GamePilot&) = delete;
+    GamePilot& operator=(const GamePilot&) = delete;
+
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    // The real start-up: the splash scene is loaded on return.
+    bool Boot() {
+        boot_ = std::make_unique<Startup::GameBootstrap>(options);
+        return boot_->Boot(*world);
+    }
+
+    const std::string& dataDir() const { return options.dataDir; }
+    std::string scene() const { return world->activeSceneName(); }
+    double gameTime() const { return world->time().time; }
+    long long frames() const { return frames_; }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Step();
+    }
+    void Step() {
+        world->Step();
+        ++frames_;
+    }
+    // Frames until DONE holds (checked after each frame), at most MAXFRAMES; whether it held.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    bool RunUntilScene(std::string_view name, int maxFrames) {
+        return RunUntil([&] { return world->activeSceneName() == name; }, maxFrames);
+    }
+
+    // The active, interactable button (or any selectable) at PATH, or nullptr.
+    engine::ui::Selectable* FindButton(std::string_view path) const {
+        engine::GameObject* go = world->Find(path);
+        if (!go || !go->activeInHierarchy()) return nullptr;
+        auto* button = go->GetComponent<engine::ui::Selectable>();
+        return button && button->IsInteractable() ? button : nullptr;
+    }
+    // Taps the middle of the control at PATH (a button, a switch): down in one frame, up in the
+    // next. False (with a test failure naming it) when there is no active control there, or it
+    // is a button that does not take presses.
+    bool Press(std::string_view path) {
+        engine::GameObject* go = world->Find(path);
+        engine::ui::RectTransform* rect = go && go->activeInHierarchy() ? engine::ui::RectOf(*go) : nullptr;
+        auto* button = go ? go->GetComponent<engine::ui::Selectable>() : nullptr;
+        if (!rect || (button && !button->IsInteractable())) {
+            ADD_FAILURE() << "no active control at " << path;
+            return false;
+        }
+        const engine::Rect r = rect->screenRect();
+        const engine::Vector2 middle(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+        engine::InputSystem& input = engine::AttachInput(*world);
+        input.PointerDown(middle);
+        Step();
+        input.PointerUp(middle);
+        Step();
+        return true;
+    }
+
+    Startup::CommandLine options;
+    std::unique_ptr<engine::World> world;
+
+private:
+    // Everything that lives per process and that a new run of the program would find fresh.
+    static void ResetProcessState() {
+        Managers::SplashUIManager::ResetForTests();
+        Managers::GameManager::ResetForTests();
+        Managers::UIManager::ResetForTests();
+        Kalmora::Core::SplashUIModule::ResetForTests();
+        Kalmora::Core::UIModule::ResetForTests();
+        Managers::AppManager::ResetForTests();
+        Managers::AudioManager::ResetForTests();
+        Managers::NotificationManager::ResetForTests();
+        Managers::LevelManager::ResetForTests();
+        sdk::ResetSimulationFlags();
+        engine::Application::Reset();
+        engine::log::ResetErrorCount();
+    }
+
+    std::unique_ptr<engine::TempDir> temp_;
+    std::unique_ptr<Startup::GameBootstrap> boot_;
+    long long frames_ = 0;
+};
+
+}  // namespace hf::test
