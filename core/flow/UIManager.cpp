@@ -11,6 +11,9 @@
 #include "core/ui/UIModule.h"
 #include "engine/data/Registry.h"
 #include "gameplay/hud/TopBarViewModel.h"
+#include "progression/daily/DailyRewardViewModel.h"
+#include "progression/rank/RankUpViewModel.h"
+#include "services/rating/RateUsViewModel.h"
 
 namespace Managers {
 
@@ -62,7 +65,10 @@ void UIManager::InitializeUi() {
 }
 
 bool UIManager::IsPopup(const ViewModel<>& vm) {
-    return dynamic_cast<const ViewModels::SettingsViewModel*>(&vm) != nullptr;
+    // By kind, so a screen derived from one of them counts too.
+    return dynamic_cast<const ViewModels::SettingsViewModel*>(&vm) || dynamic_cast<const ViewModels::RankUpViewModel*>(&vm) ||
+           dynamic_cast<const ViewModels::RateUsViewModel*>(&vm) ||
+           dynamic_cast<const ViewModels::DailyRewardViewModel*>(&vm);
 }
 
 void UIManager::OnViewModelActivated(ViewModel<>& vm) {
