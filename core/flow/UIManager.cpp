@@ -12,6 +12,7 @@
 #include "engine/data/Registry.h"
 #include "gameplay/hud/TopBarViewModel.h"
 #include "progression/daily/DailyRewardViewModel.h"
+#include "progression/leaderboard/LeaderBoardViewModel.h"
 #include "progression/rank/RankUpViewModel.h"
 #include "services/rating/RateUsViewModel.h"
 
@@ -54,6 +55,7 @@ void UIManager::InitializeUi() {
     auto module = Kalmora::Core::UIModule::Instance();
     if (!module) return;
     module->InitializeModule();
+    if (auto daily = module->Get<ViewModels::DailyRewardViewModel>()) daily->AdjustDailyRewards();
     if (auto topBar = module->Get<ViewModels::TopBarViewModel>(); topBar && topBar->Model()) {
         Models::TopBarModel& bar = *topBar->Model();
         bar.Money.set_Value(Datas::PlayerData::Coin());
@@ -133,6 +135,37 @@ void UIManager::Fade(float target, Callback onStart, Callback onComplete, float 
                                    .SetTarget(*_fade.get());
     if (onStart) fade.OnStart(std::move(onStart));
     if (onComplete) fade.OnComplete(std::move(onComplete));
+}
+
+namespace {
+template <class T>
+engine::Ref<T> Screen() {
+    auto module = Kalmora::Core::UIModule::Instance();
+    return module ? module->Get<T>() : engine::Ref<T>();
+}
+}  // namespace
+
+void UIManager::ShowRateUsPopup(Callback onPopupClosed) {
+    auto rateUs = Screen<ViewModels::RateUsViewModel>();
+    if (!rateUs || !rateUs->Model()) return;
+    rateUs->Model()->CloseAction = std::move(onPopupClosed);
+    rateUs->Open();
+}
+
+void UIManager::ShowLeaderBoard(Callback onPopupClosed) {
+    auto board = Screen<ViewModels::LeaderBoardViewModel>();
+    if (!board || !board->Model()) return;
+    board->Model()->CloseAction = std::move(onPopupClosed);
+    board->Model()->Initialize();
+    board->Open();
+    board->ShowWithAnim();
+}
+
+void UIManager::DailyRewardPopupOpen(Callback /*onPopupClosed*/) {
+    auto daily = Screen<ViewModels::DailyRewardViewModel>();
+    if (!daily || !daily->Model()) return;
+    if (daily->Model()->playedDay() < kDailyRewardDays + 1) daily->Open();
+    else daily->Model()->Close();
 }
 
 engine::RoutineHandle UIManager::DelayedInvoke(float delay, Callback callback) {
