@@ -20,6 +20,7 @@
 #include "engine/window/Screenshot.h"
 #include "engine/window/Window.h"
 #include "gameplay/enemies/EnemyManager.h"
+#include "gameplay/hud/TopBarViewModel.h"
 #include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/player/PlayerController.h"
@@ -70,6 +71,12 @@ TEST_F(LevelRenderTest, TheFirstLevelInThirdPersonShowsSkyGroundAndTheHelicopter
     Datas::PlayerData::SetLastPlayedLevel(0);
     manager->LoadLevel();
     Controller::PlayerController* player = Controller::PlayerController::player.get();
+    // The top bar as the screen manager opens it.
+    auto* bar = tw.world.FindObjectOfType<ViewModels::TopBarViewModel>();
+    ASSERT_NE(bar, nullptr);
+    bar->Initialize();
+    bar->Open();
+    player->topbar = bar;
     for (int frame = 0; frame < 600 && !player->isGunControl; ++frame) window.RenderFrame(tw.world);
     ASSERT_TRUE(player->isGunControl) << "at the first cover";
     window.RenderFrame(tw.world);
