@@ -87,8 +87,9 @@ public:
     static void ShowTapHint();
     static void HealthIndicator(bool shown);
 
-    // Fills the links whose owners are part of the game: the player controller, the level manager
-    // and its current level, and the top bar. Called once when the game's types are registered.
+    // Fills the links to the player's health, shots, rig and radio and to the top bar's health
+    // indicator. Called once when the game's types are registered; the player, level and top-bar
+    // folders fill their own links the same way.
     static void ConnectGame();
     // Empties every link (tests, and a game scene that goes away).
     static void Clear();
