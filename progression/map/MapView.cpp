@@ -10,6 +10,7 @@
 #include "engine/core/Tween.h"
 #include "engine/core/TweenHelpers.h"
 #include "engine/ui/UiTweens.h"
+#include "gameplay/levels/LevelManager.h"
 #include "progression/map/MissionBoxManager.h"
 #include "engine/data/Registry.h"
 
@@ -272,6 +273,7 @@ void MapView::OnEnable() {
     ShowHints(Datas::PlayerData::LastPlayedLevel());
     AddListeners();
     if (MissionButton) MissionButton->gameObject().SetActive(true);
+    if (currentLevelText) currentLevelText->set_text(Managers::LevelManager::GetlevelText(Datas::PlayerData::LastPlayedLevel() + 1));
     if (DailyNotificationObje) DailyNotificationObje->SetActive(!Datas::PlayerData::IsTodayRewardTaken());
     if (Managers::AppManager::Canscroll && mapScrollRect) mapScrollRect->vertical = true;
 }
