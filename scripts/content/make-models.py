@@ -817,6 +817,33 @@ def cockpit_machine_gun():
     return obj("CockpitMachineGun", children=[gun("GunLeft", -0.45), gun("GunRight", 0.45)])
 
 
+# --- chests, loot boxes and targets --------------------------------------------------------------
+# "Lid" is what the chest and loot-box animators open: its pivot is the hinge along the back edge,
+# so a turn about X lifts the front.
+
+def chest(name, body, trim, lid_top):
+    return obj(name, components=[box_collider((0, 0.35, 0), (1.0, 0.7, 0.7))], children=[
+        part("Body", "Cube", body, (0, 0.3, 0), scale=(1.0, 0.6, 0.7)),
+        part("BandL", "Cube", trim, (-0.32, 0.3, 0), scale=(0.08, 0.62, 0.72)),
+        part("BandR", "Cube", trim, (0.32, 0.3, 0), scale=(0.08, 0.62, 0.72)),
+        part("Foot", "Cube", trim, (0, 0.03, 0), scale=(1.04, 0.06, 0.74)),
+        obj("Lid", (0, 0.6, -0.35), children=[
+            part("Top", "Cylinder", lid_top, (0, 0.0, 0.35), (0, 0, 90), (0.5, 0.5, 0.7)),
+            part("TrimL", "Cylinder", trim, (-0.32, 0.0, 0.35), (0, 0, 90), (0.52, 0.045, 0.72)),
+            part("TrimR", "Cylinder", trim, (0.32, 0.0, 0.35), (0, 0, 90), (0.52, 0.045, 0.72)),
+            part("Lock", "Cube", trim, (0, -0.04, 0.71), scale=(0.16, 0.2, 0.06)),
+        ]),
+    ])
+
+
+def target():
+    kids = [part("Post", "Cylinder", WOOD, (0, 0.6, -0.05), scale=(0.08, 0.6, 0.08))]
+    for i, (r, mat) in enumerate(((1.0, "Props/TargetWhite"), (0.75, "Props/TargetRed"), (0.5, "Props/TargetWhite"),
+                                  (0.25, "Props/TargetRed"))):
+        kids.append(part(f"Ring{i}", "Cylinder", mat, (0, 1.6, 0.02 * i), (90, 0, 0), (r, 0.02, r)))
+    return obj("Target", components=[{"type": "SphereCollider", "center": [0, 1.6, 0], "radius": 0.5}], children=kids)
+
+
 # --- variants: the same models with other materials -------------------------------------------
 
 def renderer_paths(model, prefix=""):
@@ -889,6 +916,9 @@ MODELS = {
     "Props/BarrelGroup": barrel_group,
     "Props/FuelTank": fuel_tank,
     "Props/Pallet": pallet,
+    "Props/Chest": lambda: chest("Chest", "Props/Chest", "Props/Gold", "Props/Chest"),
+    "Props/LootBox": lambda: chest("LootBox", "Vehicles/Tank", "Props/Metal", "Vehicles/Tank"),
+    "Props/Target": target,
     "Trees/Pine": pine,
     "Trees/Oak": oak,
     "Trees/Palm": palm,
