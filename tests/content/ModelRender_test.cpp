@@ -208,5 +208,39 @@ TEST_F(ModelRender, EverySceneryReadsFromThePlayArea) {
     }
 }
 
+
+// Decals drawn on a wall: each darkens (or reddens) the wall at its centre and leaves it as it is
+// at its corners, where the picture is clear.
+TEST_F(ModelRender, DecalsMarkTheWallOnlyWhereTheirPictureIs) {
+    MakeMesh("Wall", PrimitiveType::Cube, Vector3(0, 0, 0.5f), Color(0.8f, 0.78f, 0.72f), Vector3(8, 4, 1));
+    const char* decals[] = {"Decals/BulletHole", "Decals/BloodSplat", "Decals/Scorch"};
+    std::vector<MeshRenderer*> marks;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& go = world.CreateGameObject(decals[i]);
+        go.transform().set_position(Vector3(-2.5f + 2.5f * static_cast<float>(i), 0, -0.01f));
+        go.transform().set_localScale(Vector3(1.8f, 1.8f, 1));
+        go.AddComponent<MeshFilter>().SetPrimitive(PrimitiveType::Quad);
+        auto& r = go.AddComponent<MeshRenderer>();
+        Material* m = engine::Materials::Get(decals[i]);
+        ASSERT_NE(m, nullptr) << decals[i];
+        r.set_sharedMaterial(m);
+        marks.push_back(&r);
+    }
+    camera->transform().set_position(Vector3(0, 0, -9));
+    camera->transform().LookAt(Vector3(0, 0, 0));
+    const Screenshot shot = WindowTest::Frame();
+    Keep(shot, "Decals");
+    ExpectNoPlaceholder(shot, "the decals");
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        SCOPED_TRACE(decals[i]);
+        const Vector3 centre = camera->WorldToScreenPoint(marks[i]->transform().position());
+        const Vector3 corner = camera->WorldToScreenPoint(marks[i]->transform().position() + Vector3(0.85f, 0.85f, 0));
+        const Color32 wall = shot.At(static_cast<int>(corner.x), static_cast<int>(corner.y));
+        const Color32 mark = shot.At(static_cast<int>(centre.x), static_cast<int>(centre.y));
+        EXPECT_GT(Distance(mark, wall), 60) << "the mark shows at its centre";
+        EXPECT_LT(mark.g, wall.g) << "a mark is darker than the wall";
+    }
+}
+
 }  // namespace
 }  // namespace hf::test::window
