@@ -242,5 +242,32 @@ TEST_F(ModelRender, DecalsMarkTheWallOnlyWhereTheirPictureIs) {
     }
 }
 
+
+// The player's helicopter over a set, seen from the chase camera behind and above it: it takes a
+// fair part of the picture and the rotor disc shows above the body.
+TEST_F(ModelRender, TheHelicopterReadsFromItsChaseCamera) {
+    sun->gameObject().SetActive(false);
+    ASSERT_NE(engine::Instantiate(*engine::Resources::LoadTemplate("models/Environment/Day")), nullptr);
+    ASSERT_NE(engine::Instantiate(*engine::Resources::LoadTemplate("models/Sets/Village")), nullptr);
+    camera->set_clearFlags(CameraClearFlags::Skybox);
+    camera->set_fieldOfView(60.0f);
+    camera->transform().set_position(Vector3(0, 15, -30));
+    camera->transform().LookAt(Vector3(0, 9, 0));
+    window.RenderFrame(world);
+    const Screenshot without = window.Capture();
+
+    GameObject* heli = engine::Instantiate(*engine::Resources::LoadTemplate("models/Helicopter"));
+    ASSERT_NE(heli, nullptr);
+    heli->transform().set_position(Vector3(0, 10, -18));
+    window.RenderFrame(world);
+    const Screenshot with = window.Capture();
+    Keep(with, "ThirdPerson");
+    ExpectNoPlaceholder(with, "the chase view");
+    int changed = 0;
+    for (std::size_t i = 0; i < with.pixels.size(); ++i) changed += Distance(with.pixels[i], without.pixels[i]) > 12 ? 1 : 0;
+    EXPECT_GT(changed, static_cast<int>(with.pixels.size()) / 100) << "the helicopter is lost in the picture";
+    EXPECT_LT(changed, static_cast<int>(with.pixels.size()) / 3) << "the helicopter hides the level";
+}
+
 }  // namespace
 }  // namespace hf::test::window
