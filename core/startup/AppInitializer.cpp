@@ -16,6 +16,7 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/Registry.h"
 #include "engine/platform/Application.h"
+#include "services/notifications/NotificationManager.h"
 
 namespace Utilities {
 
@@ -84,6 +85,10 @@ engine::Routine AppInitializer::C_InitializeGameConfig() {
 }
 
 engine::Routine AppInitializer::C_InitializeUserData() {
+    if (auto notifications = Managers::NotificationManager::Instance()) {
+        notifications->Initialize();
+        notifications->ScheduleLocalNotifications();
+    }
     OnUserDataInitialized(true);
     co_await engine::NextFrame{};
 }

@@ -5,7 +5,7 @@
 //
 // Two routines run side by side from the first frame, interleaving only at their waits:
 //   steps       (0) game configuration: the ad-and-analytics object (zelPrefab), kept across
-//               scenes; (1) user data; (2) store data, not awaited. Each step is polled every
+//               scenes; (1) user data: the local notifications are set up and scheduled; (2) store data, not awaited. Each step is polled every
 //               0.01 s of game time until its flag is set, so a step that ends in a callback
 //               holds the next one back until the callback has run.
 //   enter game  counts the splash time (the sum of frame times, one frame per 0.01 s pass).

@@ -2,7 +2,66 @@
 
 #include <climits>
 
+#include "core/util/SingletonBehaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "gameplay/hits/AsBulletHiter.h"
+#include "gameplay/hud/TopBarModel.h"
+#include "gameplay/hud/TopBarViewModel.h"
+#include "gameplay/levels/LevelBehaviour.h"
+#include "gameplay/levels/LevelManager.h"
+#include "gameplay/player/PlayerController.h"
+
 using Behaviours::WeaponType;
+
+namespace {
+
+Behaviours::LevelBehaviour* Level() {
+    auto manager = Managers::LevelManager::Instance();
+    return manager ? manager->CurrentLevel.get() : nullptr;
+}
+
+Controller::PlayerController* Player() { return Controller::PlayerController::player.get(); }
+
+}  // namespace
+
+void BattleLinks::ConnectGame() {
+    weaponMode = [] {
+        auto* player = Player();
+        return player ? player->currentWeapon : WeaponType::Default;
+    };
+    enemyBloodTemplate = [] {
+        auto* player = Player();
+        return player ? player->enemyBlood : engine::TemplateRef{};
+    };
+    coversAhead = [](WeaponType mode) {
+        auto* player = Player();
+        return player ? player->CheckWeaponCoverCount(mode) : 0;
+    };
+    hitMarker = [](float seconds) {
+        auto* player = Player();
+        ViewModels::TopBarViewModel* bar = player ? player->topbar.get() : nullptr;
+        if (!bar || !bar->Model()) return;
+        bar->Model()->Shoot.set_Value(true);
+        // The marker goes back off on the top bar, which outlives the zone that was hit.
+        engine::Ref<ViewModels::TopBarViewModel> keep(bar);
+        bar->StartCoroutine(AsBulletHiter::DoDelayed(seconds, [keep] {
+            if (keep && keep->Model()) keep->Model()->Shoot.set_Value(false);
+        }));
+    };
+    levelComplete = [](bool won, int stars, const std::string& reason) {
+        if (auto* level = Level()) level->LevelCompleteState(won, static_cast<float>(stars), reason);
+    };
+    currentLevel = []() -> engine::Transform* {
+        auto* level = Level();
+        return level ? &level->transform() : nullptr;
+    };
+    takeCover = [](WeaponType mode) {
+        auto* level = Level();
+        int* count = level ? level->CoverCountOf(mode) : nullptr;
+        if (count) --*count;
+    };
+}
 
 WeaponType BattleLinks::WeaponMode() { return weaponMode ? weaponMode() : WeaponType::Default; }
 

@@ -4,8 +4,9 @@
 // template), the current level (its root, its result, its cover counts), the top bar's hit
 // marker, the victory tally and the game manager (the clip rule, the dead bodies' physics switch).
 //
-// The owners of those parts fill the links in once, when the game's types are registered; tests
-// fill them with their own recorders. A link left empty answers as a scene without that part:
+// ConnectGame fills the links to the parts the game already has, when the game's types are
+// registered; the owners of the others fill theirs the same way; tests fill them with their own
+// recorders. A link left empty answers as a scene without that part:
 // weapon mode Default, no covers ahead, a full clip, no level root, and every report is dropped.
 // So bullets, hit zones and enemies run (and are tested) on their own, and the order in which
 // the game's folders come up does not matter. Main thread only.
@@ -67,6 +68,9 @@ public:
     static bool ClipRule();
     static engine::Event<bool>* TimeScaleAction();
 
+    // Fills the links whose owners are part of the game: the player controller, the level manager
+    // and its current level, and the top bar. Called once when the game's types are registered.
+    static void ConnectGame();
     // Empties every link (tests, and a game scene that goes away).
     static void Clear();
 };

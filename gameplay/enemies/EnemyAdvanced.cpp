@@ -84,7 +84,8 @@ void EnemyAdvanced::Start() {
     NavAgent = GetComponent<engine::NavMeshAgent>();
     Audio = GetComponent<engine::AudioSource>();
     if (Audio) {
-        if (auto audio = Managers::AudioManager::Instance()) audio->Register(Audio);
+        audio_ = Managers::AudioManager::Instance();
+        if (audio_) audio_->Register(Audio);
     }
     characterController = GetComponent<engine::CharacterController>();
     reloadBool = true;
@@ -133,8 +134,6 @@ engine::Routine EnemyAdvanced::Dispose(engine::Ref<engine::GameObject> go, float
 }
 
 void EnemyAdvanced::OnDestroy() {
-    if (bullet) Utilities::ObjectPoolExtensions::Recycle(*bullet);
-    if (Audio) {
-        if (auto audio = Managers::AudioManager::Instance()) audio->Unregister(Audio);
-    }
+    if (bullet && bullet->activeSelf()) Utilities::ObjectPoolExtensions::Recycle(*bullet);
+    if (Audio && audio_) audio_->Unregister(Audio);
 }

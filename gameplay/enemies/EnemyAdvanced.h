@@ -33,6 +33,9 @@ class Transform;
 }  // namespace engine
 
 class EnemySpawner;
+namespace Managers {
+class AudioManager;
+}
 
 class EnemyAdvanced : public engine::Component {
 public:
@@ -141,6 +144,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // The audio manager the enemy's source was registered with (none: not registered).
+    engine::Ref<Managers::AudioManager> audio_;
     // One of the idle pair at random; remembers which (idleVariant).
     void PlayIdlePair();
     // One of NAMES at random, skipping the leading play flag.

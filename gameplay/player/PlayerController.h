@@ -19,6 +19,7 @@
 // in game time, except the victory flight, which ticks in real time. Nothing cancels them; several
 // may run at once. Main thread only.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ class WaypointMover;
 namespace Managers {
 class AudioManager;
 }
+namespace Behaviours {
+class LevelBehaviour;
+}
 namespace Models {
 class TopBarModel;
 }
@@ -53,6 +57,7 @@ class TopBarView;
 
 namespace Controller {
 
+class AnimationController;
 class PathController;
 
 class PlayerController final : public engine::Component {
@@ -74,6 +79,8 @@ public:
     inline static engine::Ref<PlayerController> player;
     // Aiming and firing allowed.
     bool isGunControl = false;
+    // The helicopter's animation player, taken from the same object at creation when not set.
+    engine::Ref<AnimationController> _animationController;
     float currSpeed = 0.0f;
     // Animation state to play when leaving the current cover, and the mover's pause then.
     std::string currentRunAnim;
@@ -125,6 +132,19 @@ public:
                        const engine::Vector3& fpscamAlign);
     // Enter first-person aiming (TIME 0 from a tap, 1 from the skip flow).
     engine::Routine FPSOpen(float time);
+    // Leave first person after a cleared group, then fly on or end the level.
+    engine::Routine OpenTps(float time);
+    // The result OpenTps reports when the level ends there: under the health rule a level with
+    // groups left is lost when health is used up, under the clip rule when the clip is empty;
+    // nothing (no rule) when neither rule is set.
+    static std::optional<bool> EndOfPathResult(bool healthRule, bool clipRule, bool groupsLeft, float health, int clip);
+    // The fly-away at the end of a won level; VICTORY is not read.
+    engine::Routine VictoryTps(bool victory);
+    // The crash of the helicopter.
+    engine::Routine DeadBomb(float t);
+    // Choose lookTarget for the current enemy group, and turn to it at once at the first group.
+    void TargetPathChange();
+    void FirstCoverLook();
     // Leave the cover and fly to the next one.
     void MoveForwardFront();
     // Shot-down view without crash.
@@ -164,6 +184,11 @@ private:
     void ShowThirdPerson(bool shown) const;
     void FaceLookTarget(engine::GameObject& rig) const;
     void PlayCoverMusic();
+
+    static Behaviours::LevelBehaviour* CurrentLevel();
+    // The health rule of the game's end control; the game manager's setting takes its place
+    // once it holds one.
+    static constexpr bool kHealthRule = true;
 
     // The aiming view is opening: further taps wait for it.
     bool fpsOpening_ = false;

@@ -280,8 +280,9 @@ void SimulatedMediation::CreateBanner(const std::string& adUnit, BannerPosition)
         engine::log::Warning("[SimulatedMediation]: banner created before the SDK is initialized; ignored");
         return;
     }
-    if (banners_.count(adUnit)) return;
-    banners_[adUnit];
+    BannerState& banner = banners_[adUnit];
+    if (banner.created) return;
+    banner.created = true;
     LoadBanner(adUnit);
 }
 
@@ -331,7 +332,7 @@ void SimulatedMediation::ScheduleRefresh(const std::string& adUnit) {
 void SimulatedMediation::ShowBanner(const std::string& adUnit) {
     Call("ShowBanner()");
     auto it = banners_.find(adUnit);
-    if (it == banners_.end()) return;
+    if (it == banners_.end() || !it->second.created) return;
     BannerState& b = it->second;
     if (b.shown) return;
     b.shown = true;

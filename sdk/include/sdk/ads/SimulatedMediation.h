@@ -129,6 +129,8 @@ private:
         std::map<std::string, std::any, std::less<>> extras;
     };
     struct BannerState {
+        // Extra parameters may be set before the banner is created.
+        bool created = false;
         bool shown = false;
         bool loading = false;
         std::optional<AdInfo> loaded;
