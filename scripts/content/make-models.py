@@ -426,7 +426,7 @@ GROUNDS = {
     "Desert": ("Ground/Sand", 12, 10, 60),
     "Snowfield": ("Ground/Snow", 19, 20, 50),
 }
-GROUND_SIZE, GROUND_CELLS, GROUND_FEATURE, GROUND_BLEND = 260.0, 64, 45.0, 45.0
+GROUND_SIZE, GROUND_CELLS, GROUND_FEATURE, GROUND_BLEND = 260.0, 40, 45.0, 45.0
 
 
 def ground(name):
