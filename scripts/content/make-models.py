@@ -955,6 +955,13 @@ MODELS = {
     # world (warm bodies are drawn with the Thermal materials).
     "Environment/Day": lambda: environment("Day", "Sky/Day", "#505A66", "#B9D6E3", "Linear", 0.01, 70, 340,
                                            "#FFF4E0", 1.2, (48, -35, 0)),
+    # Day looks for other places: desert heat haze, snow under a pale sky, a low sun at dusk.
+    "Environment/Desert": lambda: environment("Desert", "Sky/Desert", "#5E5446", "#E8D2A0", "Linear", 0.01, 60, 300,
+                                              "#FFE8C0", 1.2, (50, -30, 0)),
+    "Environment/Snow": lambda: environment("Snow", "Sky/Snow", "#5C6676", "#DCE6EE", "Linear", 0.01, 40, 240,
+                                            "#F0F4FF", 1.0, (40, -40, 0)),
+    "Environment/Dusk": lambda: environment("Dusk", "Sky/Sunset", "#4A3E4E", "#C88A6A", "Linear", 0.01, 50, 280,
+                                            "#FFB070", 1.1, (14, -60, 0)),
     "Environment/Night": lambda: environment("Night", "Sky/Night", "#3A4668", "#141C30", "ExponentialSquared",
                                              0.011, 0, 300, "#9DB4FF", 0.25, (60, 120, 0)),
     "Environment/NightVision": lambda: environment("NightVision", "Sky/NightVision", "#3E8A3A", "#1C3A18",
