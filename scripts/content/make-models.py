@@ -93,26 +93,51 @@ def leg(side, upper_rot=None, lower_rot=None):
 
 
 def soldier():
+    # The base soldier wears a field cap and carries a rifle. Kit for the variants hangs in it
+    # switched off: the helmet, the armour plates and the rocket launcher (Soldiers/*).
     rifle = obj("Rifle", (0.06, 0.26, 0.3), (0, -8, 0), children=[
         part("Body", "Cube", GEAR, (0, 0, 0.05), scale=(0.06, 0.1, 0.55)),
         part("Barrel", "Cylinder", GEAR, (0, 0.02, 0.48), (90, 0, 0), (0.03, 0.16, 0.03)),
         part("Magazine", "Cube", GEAR, (0, -0.1, 0.12), (15, 0, 0), (0.04, 0.16, 0.07)),
         part("Stock", "Cube", "Props/Wood", (0, -0.02, -0.3), scale=(0.05, 0.12, 0.2)),
     ])
+    launcher = obj("Launcher", (0.16, 0.55, 0.05), (-4, 0, 0), children=[
+        part("Tube", "Cylinder", "Vehicles/Truck", (0, 0, 0.1), (90, 0, 0), (0.12, 0.55, 0.12)),
+        gen("Warhead", "Cone", GEAR, (0, 0, 0.75), (90, 0, 0), (0.18, 0.22, 0.18), segments=8),
+        part("Grip", "Cube", GEAR, (0, -0.1, 0.2), scale=(0.04, 0.12, 0.05)),
+        part("Sight", "Cube", GEAR, (-0.08, 0.04, 0.25), scale=(0.03, 0.06, 0.06)),
+    ])
+    launcher["active"] = False
+    helmet = obj("Helmet", children=[
+        part("Shell", "Sphere", HELMET, (0, 0.19, -0.005), scale=(0.27, 0.2, 0.28)),
+        part("Brim", "Cylinder", HELMET, (0, 0.15, 0), scale=(0.29, 0.01, 0.3)),
+    ])
+    helmet["active"] = False
+    armour = obj("Armour", children=[
+        part("Front", "Cube", "Enemy/Plate", (0, 0.32, 0.14), scale=(0.36, 0.3, 0.05)),
+        part("Back", "Cube", "Enemy/Plate", (0, 0.32, -0.14), scale=(0.36, 0.3, 0.05)),
+        part("Collar", "Cube", "Enemy/Plate", (0, 0.5, 0), scale=(0.3, 0.06, 0.28)),
+        part("ShoulderL", "Sphere", "Enemy/Plate", (-0.25, 0.47, 0), scale=(0.2, 0.12, 0.2)),
+        part("ShoulderR", "Sphere", "Enemy/Plate", (0.25, 0.47, 0), scale=(0.2, 0.12, 0.2)),
+    ])
+    armour["active"] = False
     head = obj("Head", (0, 0.6, 0), children=[
         part("Neck", "Cylinder", SKIN, (0, 0.0, 0), scale=(0.1, 0.05, 0.1)),
         part("Face", "Sphere", SKIN, (0, 0.12, 0.01), scale=(0.21, 0.25, 0.22)),
-        part("Helmet", "Sphere", HELMET, (0, 0.19, -0.005), scale=(0.27, 0.2, 0.28)),
-        part("Brim", "Cylinder", HELMET, (0, 0.15, 0), scale=(0.29, 0.01, 0.3)),
+        part("Cap", "Sphere", CLOTH, (0, 0.2, -0.005), scale=(0.23, 0.13, 0.24)),
+        part("Peak", "Cube", CLOTH, (0, 0.19, 0.11), (10, 0, 0), (0.16, 0.02, 0.09)),
+        helmet,
     ])
     spine = obj("Spine", (0, 0.1, 0), children=[
         part("Torso", "Cube", CLOTH, (0, 0.27, 0), scale=(0.38, 0.5, 0.22)),
         part("Vest", "Cube", VEST, (0, 0.31, 0.0), scale=(0.41, 0.34, 0.27)),
         part("Pouches", "Cube", GEAR, (0, 0.12, 0.13), scale=(0.3, 0.09, 0.05)),
+        armour,
         head,
         arm("L", 0.25, (-62, 0, 12), (-38, 18, 0)),
         arm("R", 0.25, (-40, 0, -12), (-58, -10, 0)),
         rifle,
+        launcher,
     ])
     hips = obj("Hips", (0, 0.95, 0), children=[
         part("Pelvis", "Cube", CLOTH, (0, 0.0, 0), scale=(0.34, 0.18, 0.22)),
@@ -122,6 +147,13 @@ def soldier():
         leg("R", (6, 0, 0), (-6, 0, 0)),
     ])
     return obj("Soldier", components=[], children=[hips])
+
+
+def soldier_kit(name, on, off):
+    """The soldier with the kit objects named in ON switched on and those in OFF switched off."""
+    overrides = {path: {"active": True} for path in on}
+    overrides.update({path: {"active": False} for path in off})
+    return {"prefab": "models/Soldier", "name": name, "overrides": overrides}
 
 
 # --- the helicopter ------------------------------------------------------------------------------
@@ -899,6 +931,11 @@ def environment(name, sky, ambient, fog, fog_mode, density, start, end, sun_colo
 
 MODELS = {
     "Soldier": soldier,
+    "Soldiers/Helmeted": lambda: soldier_kit("Soldier", ["Hips/Spine/Head/Helmet"],
+                                             ["Hips/Spine/Head/Cap", "Hips/Spine/Head/Peak"]),
+    "Soldiers/Armoured": lambda: soldier_kit("Soldier", ["Hips/Spine/Head/Helmet", "Hips/Spine/Armour"],
+                                             ["Hips/Spine/Head/Cap", "Hips/Spine/Head/Peak"]),
+    "Soldiers/Rocket": lambda: soldier_kit("Soldier", ["Hips/Spine/Launcher"], ["Hips/Spine/Rifle"]),
     "Helicopter": helicopter,
     "Buildings/House": house,
     "Buildings/Warehouse": warehouse,
