@@ -876,6 +876,57 @@ def target():
     return obj("Target", components=[{"type": "SphereCollider", "center": [0, 1.6, 0], "radius": 0.5}], children=kids)
 
 
+# --- animals -------------------------------------------------------------------------------------
+
+def four_legs(material, hoof, x, z_front, z_back, top, length, width):
+    out = []
+    for name, lx, lz in (("LegFL", -x, z_front), ("LegFR", x, z_front), ("LegBL", -x, z_back), ("LegBR", x, z_back)):
+        out.append(obj(name, (lx, top, lz), children=[
+            part("Leg", "Cylinder", material, (0, -length / 2, 0), scale=(width, length / 2, width)),
+            part("Hoof", "Cube", hoof, (0, -length + 0.03, 0.01), scale=(width * 1.2, 0.06, width * 1.4)),
+        ]))
+    return out
+
+
+def deer():
+    fur, belly, dark = "Animals/DeerFur", "Animals/DeerBelly", "Animals/Hoof"
+    kids = [
+        part("Body", "Capsule", fur, (0, 1.0, 0), (90, 0, 0), (0.45, 0.55, 0.5)),
+        part("Belly", "Capsule", belly, (0, 0.9, 0), (90, 0, 0), (0.36, 0.45, 0.38)),
+        part("Neck", "Cylinder", fur, (0, 1.35, 0.55), (40, 0, 0), (0.18, 0.28, 0.2)),
+        obj("Head", (0, 1.6, 0.76), children=[
+            part("Skull", "Capsule", fur, (0, 0, 0.08), (80, 0, 0), (0.16, 0.16, 0.18)),
+            part("Nose", "Sphere", dark, (0, -0.03, 0.26), scale=(0.07, 0.06, 0.06)),
+            part("EarL", "Cube", fur, (-0.1, 0.1, -0.02), (0, 0, 35), (0.05, 0.14, 0.03)),
+            part("EarR", "Cube", fur, (0.1, 0.1, -0.02), (0, 0, -35), (0.05, 0.14, 0.03)),
+            part("AntlerL", "Cube", "Animals/Antler", (-0.07, 0.24, -0.04), (0, 0, 20), (0.025, 0.32, 0.025)),
+            part("AntlerR", "Cube", "Animals/Antler", (0.07, 0.24, -0.04), (0, 0, -20), (0.025, 0.32, 0.025)),
+            part("TineL", "Cube", "Animals/Antler", (-0.13, 0.3, 0.03), (40, 0, 35), (0.02, 0.14, 0.02)),
+            part("TineR", "Cube", "Animals/Antler", (0.13, 0.3, 0.03), (40, 0, -35), (0.02, 0.14, 0.02)),
+        ]),
+        part("Tail", "Sphere", belly, (0, 1.1, -0.6), scale=(0.1, 0.12, 0.08)),
+    ] + four_legs(fur, dark, 0.14, 0.38, -0.38, 0.85, 0.82, 0.08)
+    return obj("Deer", components=[box_collider((0, 1.0, 0.1), (0.5, 0.9, 1.5))], children=kids)
+
+
+def boar():
+    fur, dark = "Animals/BoarFur", "Animals/Hoof"
+    kids = [
+        part("Body", "Capsule", fur, (0, 0.55, 0), (90, 0, 0), (0.55, 0.55, 0.6)),
+        part("Mane", "Cube", dark, (0, 0.85, 0.15), scale=(0.12, 0.08, 0.6)),
+        obj("Head", (0, 0.58, 0.6), children=[
+            gen("Snout", "Cone", fur, (0, 0, 0.12), (90, 0, 0), (0.36, 0.4, 0.34), segments=7, topRadius=0.45),
+            part("Nose", "Cylinder", "Animals/Snout", (0, 0, 0.33), (90, 0, 0), (0.14, 0.01, 0.12)),
+            part("TuskL", "Cube", "Animals/Antler", (-0.09, -0.05, 0.26), (-30, 0, 0), (0.02, 0.08, 0.02)),
+            part("TuskR", "Cube", "Animals/Antler", (0.09, -0.05, 0.26), (-30, 0, 0), (0.02, 0.08, 0.02)),
+            part("EarL", "Cube", dark, (-0.12, 0.15, -0.05), (0, 0, 30), (0.06, 0.1, 0.03)),
+            part("EarR", "Cube", dark, (0.12, 0.15, -0.05), (0, 0, -30), (0.06, 0.1, 0.03)),
+        ]),
+        part("Tail", "Cylinder", dark, (0, 0.65, -0.62), (-30, 0, 0), (0.03, 0.08, 0.03)),
+    ] + four_legs(fur, dark, 0.16, 0.3, -0.3, 0.4, 0.4, 0.09)
+    return obj("Boar", components=[box_collider((0, 0.55, 0.05), (0.6, 0.8, 1.4))], children=kids)
+
+
 # --- variants: the same models with other materials -------------------------------------------
 
 def renderer_paths(model, prefix=""):
@@ -956,6 +1007,8 @@ MODELS = {
     "Props/Chest": lambda: chest("Chest", "Props/Chest", "Props/Gold", "Props/Chest"),
     "Props/LootBox": lambda: chest("LootBox", "Vehicles/Tank", "Props/Metal", "Vehicles/Tank"),
     "Props/Target": target,
+    "Animals/Deer": deer,
+    "Animals/Boar": boar,
     "Trees/Pine": pine,
     "Trees/Oak": oak,
     "Trees/Palm": palm,
