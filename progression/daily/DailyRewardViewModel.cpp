@@ -10,6 +10,7 @@
 #include "engine/data/Registry.h"
 #include "engine/ui/UiTweens.h"
 #include "progression/daily/DailyRewardItemData.h"
+#include "progression/results/TopBar.h"
 
 namespace ViewModels {
 
@@ -181,9 +182,13 @@ void DailyRewardViewModel::PayCurrency(Models::DailyRewardItemModel& slot, int m
     switch (data->RewardKind()) {
         case DailyRewardItemData::Kind::Coins:
             PlayerData::SetCoin(PlayerData::Coin() + multiplier * data->coinReward);
+            Progression::TopBar::SetMoney(PlayerData::Coin());
+            Progression::TopBar::ShowMoney();
             break;
         case DailyRewardItemData::Kind::Diamonds:
             PlayerData::SetDiamond(PlayerData::Diamond() + multiplier * data->diamondReward);
+            Progression::TopBar::SetDiamond(PlayerData::Diamond());
+            Progression::TopBar::ShowMoney();
             break;
         case DailyRewardItemData::Kind::Item:
         case DailyRewardItemData::Kind::Nothing:
