@@ -296,7 +296,7 @@ engine::Routine AdControls::getTestUsers() {
         co_return;
     }
     engine::Ref<AdControls> self(this);
-    services.attribution().GetGoogleAdId([self](const std::string& id) {
+    services.attribution().GetAdvertisingId([self](const std::string& id) {
         if (!self) return;
         for (const auto& suite : self->_MedTesters.MedTester)
             if (suite.Enabled && suite.Id == id) Datas::PlayerData::SetIstester(true);
