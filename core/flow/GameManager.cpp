@@ -1,5 +1,6 @@
 #include "core/flow/GameManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,7 +19,10 @@
 #include "gameplay/levels/LevelFinishedArgs.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/player/PlayerController.h"
+#include "core/media/SettingsViewModel.h"
 #include "core/ui/UIModule.h"
+#include "engine/core/Text.h"
+#include "engine/platform/Preferences.h"
 #include "economy/inventory/InventoryManager.h"
 #include "economy/lootbox/LootBoxData.h"
 #include "economy/lootbox/LootBoxManager.h"
@@ -39,7 +43,8 @@ void GameManager::Reflect(engine::Registry& registry) {
         .Field("EndControl", &GameManager::EndControl)
         .Field("debugMode", &GameManager::debugMode)
         .Field("levelGoToInput", &GameManager::levelGoToInput)
-        .Field("saveLevelButton", &GameManager::saveLevelButton);
+        .Field("saveLevelButton", &GameManager::saveLevelButton)
+        .Method("DebugSetLevel", &GameManager::DebugSetLevel);
 }
 
 void GameManager::Awake() {
@@ -234,6 +239,18 @@ void GameManager::RetryBehindTheCover() {
     ui->FadeOut([self] {
         if (self) self->LoadNextAttempt();
     }, {}, engine::Time::unscaledDeltaTime());
+}
+
+void GameManager::DebugSetLevel() {
+    int typed = 0;
+    // A text that is not a number jumps to the first level, like an empty one.
+    if (auto* input = levelGoToInput.get()) engine::text::ParseInt(input->text(), typed);
+    const int level = std::max(typed - 1, 0);
+    Datas::PlayerData::SetLastPlayedLevel(level);
+    if (level == 0) engine::PlayerPrefs::DeleteAll();
+    auto module = Kalmora::Core::UIModule::Instance();
+    auto settings = module ? module->Get<ViewModels::SettingsViewModel>() : engine::Ref<ViewModels::SettingsViewModel>();
+    if (settings && settings->Model()) settings->Model()->Restart();
 }
 
 void GameManager::SettingsRestart() {

@@ -95,6 +95,9 @@ public:
     void RetryGame();
     // The settings popup's restart.
     void SettingsRestart();
+    // The debug level jump: the number typed, minus one (at least 0), becomes the level index;
+    // jumping to the first level clears every stored preference. Then the settings restart.
+    void DebugSetLevel();
 
     // Defeats since the game scene started or since the defeat offer was last shown.
     int defeatCount() const { return _defeatCount; }
