@@ -24,6 +24,7 @@
 #include "engine/core/Text.h"
 #include "engine/platform/Preferences.h"
 #include "economy/inventory/InventoryManager.h"
+#include "gameplay/enemies/DeadReplace.h"
 #include "economy/lootbox/LootBoxData.h"
 #include "economy/lootbox/LootBoxManager.h"
 #include "progression/results/DefeatViewModel.h"
@@ -272,6 +273,15 @@ engine::Routine GameManager::PauseRoutine(bool value) {
     if (auto audio = AudioManager::Instance()) audio->SetMuteStatus(value ? true : AudioManager::Muted());
     co_await engine::NextFrame{};
     engine::Time::set_timeScale(value ? 0.0f : 1.0f);
+    // Dead bodies keep their own physics running; they freeze with the game and thaw with it.
+    const auto bodies = world().FindObjectsOfType<Controls::DeadReplace>();
+    if (!bodies.empty()) {
+        timeScaleAction.Clear();
+        for (Controls::DeadReplace* body : bodies)
+            timeScaleAction.Add(engine::Delegate<bool>(body, &Controls::DeadReplace::TimeScalePhysics));
+        timeScaleAction.Invoke(!value);
+        timeScaleAction.Clear();
+    }
     _pauseRoutine = {};
 }
 
