@@ -9,6 +9,8 @@ PACKAGES=(
   # engine libraries
   libsqlite3-dev libssl-dev nlohmann-json3-dev libcurl4-openssl-dev
   libbullet-dev librecast-dev
+  # prices formatted in the locale of their currency
+  libicu-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libepoxy-dev
   fonts-dejavu-core
   # tests and benchmarks

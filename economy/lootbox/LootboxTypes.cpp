@@ -1,11 +1,12 @@
 #include "economy/lootbox/LootboxTypes.h"
 
+#include "economy/lootbox/LootBoxManager.h"
 #include "engine/data/Registry.h"
 
 namespace Registration {
 
 void RegisterLootboxTypes(engine::Registry& registry) {
-    (void)registry;
+    Managers::LootBoxManager::Reflect(registry);
 }
 
 }  // namespace Registration

@@ -1,11 +1,24 @@
 #include "economy/offers/OffersTypes.h"
 
+#include "economy/offers/BundleData.h"
+#include "economy/offers/BundleGroupItem.h"
+#include "economy/offers/BundleItem.h"
+#include "economy/offers/BundleItemModel.h"
+#include "economy/offers/BundleSingleItem.h"
+#include "economy/offers/OfferItemModel.h"
+#include "economy/offers/OfferWallManager.h"
 #include "engine/data/Registry.h"
 
 namespace Registration {
 
 void RegisterOffersTypes(engine::Registry& registry) {
-    (void)registry;
+    Datas::BundleData::Reflect(registry);
+    Items::BundleGroupItem::Reflect(registry);
+    Items::BundleSingleItem::Reflect(registry);
+    Items::BundleItem::Reflect(registry);
+    Models::BundleItemModel::Reflect(registry);
+    Models::OfferItemModel::Reflect(registry);
+    Managers::OfferWallManager::Reflect(registry);
 }
 
 }  // namespace Registration

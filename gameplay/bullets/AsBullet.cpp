@@ -4,6 +4,7 @@
 
 #include "core/data/PlayerData.h"
 #include "core/media/AudioManager.h"
+#include "core/util/ObjectPool.h"
 #include "core/util/ObjectPoolExtensions.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -113,7 +114,8 @@ void AsBullet::Start() {
 
     bulletAudioSource = GetComponent<engine::AudioSource>();
     if (bulletAudioSource) {
-        if (auto audio = Managers::AudioManager::Instance()) audio->Register(bulletAudioSource);
+        audio_ = Managers::AudioManager::Instance();
+        if (audio_) audio_->Register(bulletAudioSource);
         bulletAudioSource->set_clip(soundGunFire);
         bulletAudioSource->set_pitch(1.0f + engine::Random::Range(-randomSoundPitch, randomSoundPitch));
         bulletAudioSource->Play();
@@ -292,6 +294,7 @@ void AsBullet::RunningDetectTarget() {
 
 void AsBullet::GrenadeExplode() {
     if (!explosionEffect.empty()) {
+        pool_ = Utilities::ObjectPool::Instance();
         explosionFX = ObjectPoolExtensions::Spawn(explosionEffect, transform().position(), engine::Quaternion::identity,
                                                   &transform());
         if (explosionFX) {
@@ -326,7 +329,7 @@ void AsBullet::GrenadeExplode() {
 
 engine::Routine AsBullet::RecycleExplosionFx(float seconds) {
     co_await engine::WaitForSeconds{seconds};
-    if (explosionFX) ObjectPoolExtensions::Recycle(*explosionFX);
+    if (explosionFX && pool_) pool_->Recycle(*explosionFX);
     explosionFX.reset();
 }
 
@@ -359,8 +362,6 @@ void AsBullet::DrawTrace(const engine::Vector3& origin, const engine::Vector3& d
 }
 
 void AsBullet::OnDestroy() {
-    if (bulletAudioSource) {
-        if (auto audio = Managers::AudioManager::Instance()) audio->Unregister(bulletAudioSource);
-    }
-    if (explosionFX) ObjectPoolExtensions::Recycle(*explosionFX);
+    if (bulletAudioSource && audio_) audio_->Unregister(bulletAudioSource);
+    if (explosionFX && pool_) pool_->Recycle(*explosionFX);
 }

@@ -46,6 +46,13 @@ class Registry;
 class Rigidbody;
 }  // namespace engine
 
+namespace Managers {
+class AudioManager;
+}
+namespace Utilities {
+class ObjectPool;
+}
+
 class AsActionPreset;
 class AsBulletHiter;
 
@@ -195,6 +202,10 @@ private:
     engine::Routine RecycleExplosionFx(float seconds);
 
     bool TagIn(const std::vector<std::string>& tags, const std::string& tag) const;
+    // The audio manager and the pool this bullet used, so that its end never looks them up
+    // (or makes them) while the scene is being torn down.
+    engine::Ref<Managers::AudioManager> audio_;
+    engine::Ref<Utilities::ObjectPool> pool_;
     void DrawTrace(const engine::Vector3& origin, const engine::Vector3& direction, float length);
     // Steps 2 to 11 of one sweep hit; returns false when the hit is skipped.
     bool ProcessSweepHit(const engine::RaycastHit& h, const engine::Vector3& direction, bool first);

@@ -1,9 +1,15 @@
 #include "gameplay/enemies/EnemiesTypes.h"
 
 #include "engine/data/Registry.h"
+#include "gameplay/enemies/AIManager.h"
 #include "gameplay/enemies/Animal.h"
+#include "gameplay/enemies/BattleLinks.h"
+#include "gameplay/enemies/BodyPartControl.h"
+#include "gameplay/enemies/BodyParts.h"
+#include "gameplay/enemies/RagdollController.h"
 #include "gameplay/enemies/DamageManager.h"
 #include "gameplay/enemies/DeadReplace.h"
+#include "gameplay/enemies/EnemyBullet.h"
 #include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
@@ -29,6 +35,23 @@ void RegisterEnemiesTypes(engine::Registry& registry) {
     DamageManager::Reflect(registry);
     Controls::DeadReplace::Reflect(registry);
     Animal::Reflect(registry);
+    registry.Enum<Controller::BodyParts>("Controller.BodyParts",
+                                         {{"Spine", Controller::BodyParts::Spine},
+                                          {"LeftArm", Controller::BodyParts::LeftArm},
+                                          {"LeftForeArm", Controller::BodyParts::LeftForeArm},
+                                          {"RightArm", Controller::BodyParts::RightArm},
+                                          {"RightForeArm", Controller::BodyParts::RightForeArm},
+                                          {"LeftLeg", Controller::BodyParts::LeftLeg},
+                                          {"LeftKnee", Controller::BodyParts::LeftKnee},
+                                          {"RightLeg", Controller::BodyParts::RightLeg},
+                                          {"RightKnee", Controller::BodyParts::RightKnee},
+                                          {"None", Controller::BodyParts::None}});
+    Controller::BodyPartControl::Reflect(registry);
+    Controller::RagdollController::Reflect(registry);
+    EnemyBullet::Reflect(registry);
+    AIManager::Reflect(registry);
+    // The enemies reach the player, the level and the top bar through these from now on.
+    BattleLinks::ConnectGame();
 }
 
 }  // namespace Registration

@@ -1,0 +1,71 @@
+#include "economy/offers/OfferWallManager.h"
+
+#include "core/data/OfferItem.h"
+#include "core/data/PlayerData.h"
+#include "economy/inventory/InventoryManager.h"
+#include "economy/offers/OfferItemModel.h"
+#include "economy/purchases/PurchaseGrantJournal.h"
+#include "engine/data/Registry.h"
+
+namespace Models {
+
+void OfferItemModel::Reflect(engine::Registry& registry) {
+    registry.Record<OfferItemModel>("Models.OfferItemModel")
+        .Field("offerItem", &OfferItemModel::offerItem)
+        .Field("androidLevelId", &OfferItemModel::androidLevelId)
+        .Field("iosLevelId", &OfferItemModel::iosLevelId);
+}
+
+}  // namespace Models
+
+namespace Managers {
+
+using Datas::PlayerData;
+
+void OfferWallManager::Reflect(engine::Registry& registry) {
+    registry.Component<OfferWallManager>("Managers.OfferWallManager")
+        .Field("_offerItems", &OfferWallManager::_offerItems)
+        .Field("offerItemList", &OfferWallManager::offerItemList);
+}
+
+const Models::OfferItemModel* OfferWallManager::SearchOffer(int level) const {
+    for (const auto* entry : _offerItems)
+        if (entry && entry->androidLevelId == level) return entry;
+    return nullptr;
+}
+
+bool OfferWallManager::TryGetOfferProgress(int level, const Items::OfferItem*& offer) {
+    offer = nullptr;
+    if (level == 0) return false;
+    const Models::OfferItemModel* entry = SearchOffer(level);
+    if (!entry || !entry->offerItem) return false;
+    offer = entry->offerItem;
+    return true;
+}
+
+const Items::OfferItem* OfferWallManager::GetOffer(std::string_view productId) const {
+    for (const auto* offer : offerItemList)
+        if (offer && offer->discountOfferID == productId) return offer;
+    return nullptr;
+}
+
+bool OfferWallManager::OfferBuyComplete(std::string_view productId, std::string_view transactionId) {
+    const Items::OfferItem* offer = productId.empty() ? nullptr : GetOffer(productId);
+    if (!offer) return false;
+    Controller::PurchaseGrant grant;
+    grant.Int("Diamond", PlayerData::Diamond(), PlayerData::Diamond() + offer->amount, &PlayerData::SetDiamond);
+    auto inventory = InventoryManager::Instance();
+    // A weapon offer shows the weapon it sells, so the weapon comes with its diamonds.
+    if (offer->isWeapon && !offer->id.empty() && inventory) {
+        InventoryManager::Inventory after = inventory->inventory;
+        after.Add(offer->id, 1);
+        grant.Text("Inventory", PlayerData::Inventory(), InventoryManager::TextOf(after), &PlayerData::SetInventory);
+    }
+    if (offer->offerType == Items::OfferType::moneyBoxOffer)
+        grant.Int("MoneyBoxDiamond", PlayerData::MoneyBoxDiamond(), 0, &PlayerData::SetMoneyBoxDiamond);
+    Controller::PurchaseGrantJournal::Grant(transactionId, grant);
+    if (inventory) inventory->Initialize();  // reread the owned items the grant wrote
+    return true;
+}
+
+}  // namespace Managers
