@@ -149,6 +149,10 @@ public:
     void OnDeath();
     // Animation event: the enemy may fire while VALUE is not 0.
     void AnimReload(float value);
+    // Listens to the player's shots (OnShoot); once, however often aiming opens.
+    void GunActionChange();
+    // A shot of the player; the enemy has nothing to do with it.
+    void OnShoot();
     // Starts the idle nudge unless onShoot is set, a Target exists or the nudge has run.
     void AutoShotControl();
     // Animation event: takes a target of TargetTag within DetectDistance (any with Rush).
