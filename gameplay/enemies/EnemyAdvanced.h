@@ -100,8 +100,9 @@ public:
     std::vector<std::string> animString2;
     // The template's animation name; "EnemyLookAround" makes the dead body copy the pose.
     std::string currentAnim;
-    // Not read.
+    // Where shots leave (the enemy's chest height when unset).
     engine::Ref<engine::Transform> MuzzlePoint;
+    // Not read.
     engine::TemplateRef Projectile;
     float shootStartTime = 0.0f;
     float ShootDelay = 0.5f;
