@@ -1,5 +1,7 @@
 #include "core/flow/GameManager.h"
 
+#include <string>
+
 #include "core/data/PlayerData.h"
 #include "core/flow/UIManager.h"
 #include "core/media/AudioManager.h"
@@ -16,6 +18,10 @@
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/player/PlayerController.h"
 #include "core/ui/UIModule.h"
+#include "economy/inventory/InventoryManager.h"
+#include "economy/shop/ShopManager.h"
+#include "services/analytics/AnalyticsZel.h"
+#include "services/analytics/AttribZelControl.h"
 
 namespace Managers {
 
@@ -44,6 +50,8 @@ void GameManager::InitializeGame() {
     // Subscribing calls the handler at once with false: the scene starts with a resume.
     Paused.Subscribe(Utilities::Subject<bool>::SubscriptionCallback(this, &GameManager::OnPauseStateChanged));
     subscribed_ = true;
+    if (auto inventory = InventoryManager::Instance()) inventory->Initialize();
+    if (auto shop = ShopManager::Instance()) shop->Initialize();
     if (auto ui = UIManager::Instance()) ui->InitializeUi();
     LevelManager::LevelCompleted.Add(engine::Delegate<Models::LevelFinishedArgs>(this, &GameManager::OnLevelCompleted));
     LevelManager::LevelLoaded.Add(engine::Delegate<>(this, &GameManager::OnLevelLoaded));
@@ -74,7 +82,11 @@ Models::TopBarModel* TopBar() {
 
 void GameManager::OnLevelLoaded() {
     _levelResultTaken = false;
+    const int level = Datas::PlayerData::LastPlayedLevel();
+    // Also when the first level is restarted.
+    if (level == 0) TrackEvent("Level_1_Start");
     if (!_restart) {
+        Controls::AttribZelControl::TriggerLevelEvent("start", level);
         if (Models::TopBarModel* bar = TopBar()) bar->ShowNoads.set_Value(true);
     } else {
         _restart = false;
@@ -86,11 +98,19 @@ void GameManager::OnLevelCompleted(Models::LevelFinishedArgs args) {
     _levelResultTaken = true;
     if (auto& player = Controller::PlayerController::player) player->isGunControl = false;
     engine::Time::set_fixedDeltaTime(kResultFixedStep);
+    const int level = Datas::PlayerData::LastPlayedLevel();
     if (!args.success) {
+        Controls::AttribZelControl::TriggerLevelEvent("fail", level);
         ++_defeatCount;
         return;
     }
-    Datas::PlayerData::SetLastPlayedLevel(Datas::PlayerData::LastPlayedLevel() + 1);
+    if (level == 20 || level == 30 || level == 50) TrackEvent("level_complete_" + std::to_string(level));
+    Controls::AttribZelControl::TriggerLevelEvent("complete", level);
+    Datas::PlayerData::SetLastPlayedLevel(level + 1);
+}
+
+void GameManager::TrackEvent(const std::string& name) {
+    if (auto& analytics = Controls::AnalyticsZel::Instance) analytics->Analytics_TrackEvent(name);
 }
 
 void GameManager::RetryGame() {
@@ -107,6 +127,7 @@ void GameManager::RetryGame() {
 void GameManager::RetryBehindTheCover() {
     auto* levels = world().FindObjectOfType<LevelManager>();
     if (levels) levels->DisposeLevel();
+    Controls::AttribZelControl::TriggerLevelEvent("restart", Datas::PlayerData::LastPlayedLevel());
     _restart = true;
     auto ui = UIManager::Instance();
     if (!ui) return;

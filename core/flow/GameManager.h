@@ -19,8 +19,12 @@
 // step after the start the flag is set again from whether a popup is open, which clears a pause
 // left over from a screen that was open while the scene started.
 //
+// The game scene lists the flow section last, so the objects of every other section exist (and
+// have woken) when InitializeGame runs at the game manager's creation.
+//
 // Main thread only.
 
+#include <string>
 #include <string_view>
 
 #include "core/flow/EndControl.h"
@@ -96,6 +100,8 @@ protected:
 private:
     engine::Routine PauseRoutine(bool value);
     engine::Routine RecoverFromFalsePause();
+    // An analytics event without parameters (nothing when analytics has not started).
+    static void TrackEvent(const std::string& name);
     // The retry's part behind the opaque cover: the level goes, and comes back as the cover lifts.
     void RetryBehindTheCover();
 

@@ -11,6 +11,10 @@
 #include "core/ui/UIModule.h"
 #include "engine/data/Registry.h"
 #include "gameplay/hud/TopBarViewModel.h"
+#include "progression/daily/DailyRewardViewModel.h"
+#include "progression/leaderboard/LeaderBoardViewModel.h"
+#include "progression/rank/RankUpViewModel.h"
+#include "services/rating/RateUsViewModel.h"
 
 namespace Managers {
 
@@ -51,6 +55,7 @@ void UIManager::InitializeUi() {
     auto module = Kalmora::Core::UIModule::Instance();
     if (!module) return;
     module->InitializeModule();
+    if (auto daily = module->Get<ViewModels::DailyRewardViewModel>()) daily->AdjustDailyRewards();
     if (auto topBar = module->Get<ViewModels::TopBarViewModel>(); topBar && topBar->Model()) {
         Models::TopBarModel& bar = *topBar->Model();
         bar.Money.set_Value(Datas::PlayerData::Coin());
@@ -62,7 +67,10 @@ void UIManager::InitializeUi() {
 }
 
 bool UIManager::IsPopup(const ViewModel<>& vm) {
-    return dynamic_cast<const ViewModels::SettingsViewModel*>(&vm) != nullptr;
+    // By kind, so a screen derived from one of them counts too.
+    return dynamic_cast<const ViewModels::SettingsViewModel*>(&vm) || dynamic_cast<const ViewModels::RankUpViewModel*>(&vm) ||
+           dynamic_cast<const ViewModels::RateUsViewModel*>(&vm) ||
+           dynamic_cast<const ViewModels::DailyRewardViewModel*>(&vm);
 }
 
 void UIManager::OnViewModelActivated(ViewModel<>& vm) {
@@ -127,6 +135,37 @@ void UIManager::Fade(float target, Callback onStart, Callback onComplete, float 
                                    .SetTarget(*_fade.get());
     if (onStart) fade.OnStart(std::move(onStart));
     if (onComplete) fade.OnComplete(std::move(onComplete));
+}
+
+namespace {
+template <class T>
+engine::Ref<T> Screen() {
+    auto module = Kalmora::Core::UIModule::Instance();
+    return module ? module->Get<T>() : engine::Ref<T>();
+}
+}  // namespace
+
+void UIManager::ShowRateUsPopup(Callback onPopupClosed) {
+    auto rateUs = Screen<ViewModels::RateUsViewModel>();
+    if (!rateUs || !rateUs->Model()) return;
+    rateUs->Model()->CloseAction = std::move(onPopupClosed);
+    rateUs->Open();
+}
+
+void UIManager::ShowLeaderBoard(Callback onPopupClosed) {
+    auto board = Screen<ViewModels::LeaderBoardViewModel>();
+    if (!board || !board->Model()) return;
+    board->Model()->CloseAction = std::move(onPopupClosed);
+    board->Model()->Initialize();
+    board->Open();
+    board->ShowWithAnim();
+}
+
+void UIManager::DailyRewardPopupOpen(Callback /*onPopupClosed*/) {
+    auto daily = Screen<ViewModels::DailyRewardViewModel>();
+    if (!daily || !daily->Model()) return;
+    if (daily->Model()->playedDay() < kDailyRewardDays + 1) daily->Open();
+    else daily->Model()->Close();
 }
 
 engine::RoutineHandle UIManager::DelayedInvoke(float delay, Callback callback) {

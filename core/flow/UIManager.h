@@ -50,6 +50,8 @@ public:
     static void Reflect(engine::Registry& registry);
 
     using Callback = std::function<void()>;
+    // Days of the daily-reward calendar.
+    static constexpr int kDailyRewardDays = 7;
 
     // Design-time scene objects.
     engine::Ref<engine::ui::CanvasGroup> _fade;
@@ -79,6 +81,13 @@ public:
     // first). Nothing at all when the cover is already there.
     void FadeIn(Callback onStart, Callback onComplete, float duration, float delay = 0.0f);
     void FadeOut(Callback onStart, Callback onComplete, float duration, float delay = 0.0f);
+
+    // Popup openers: each stores its one-shot close callback in the popup's model and opens it.
+    void ShowRateUsPopup(Callback onPopupClosed);
+    void ShowLeaderBoard(Callback onPopupClosed);
+    // Opens the daily reward while days of the calendar are left, else closes it through its
+    // model. The callback is not used.
+    void DailyRewardPopupOpen(Callback onPopupClosed = {});
 
     // Waits DELAY seconds of real time, then runs CALLBACK if any.
     engine::RoutineHandle DelayedInvoke(float delay, Callback callback);

@@ -262,10 +262,13 @@ void Gun::GunReset() {
     ReportClip();
 }
 
+// Through the top bar the player found, which is the screen registry's.
 void Gun::ReportClip() const {
-    if (auto module = Kalmora::Core::UIModule::Instance())
-        if (auto bar = module->Get<ViewModels::TopBarViewModel>())
-            if (Models::TopBarModel* model = bar->Model()) model->Bullet.set_Value(Clip);
+    const Controller::PlayerController* player = Controller::PlayerController::player.get();
+    engine::Ref<ViewModels::TopBarViewModel> bar = player ? player->topbar : engine::Ref<ViewModels::TopBarViewModel>{};
+    if (!bar)
+        if (auto module = Kalmora::Core::UIModule::Instance()) bar = module->Get<ViewModels::TopBarViewModel>();
+    if (Models::TopBarModel* model = bar ? bar->Model() : nullptr) model->Bullet.set_Value(Clip);
 }
 
 void Gun::EndCooldown() {

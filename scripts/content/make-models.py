@@ -93,26 +93,51 @@ def leg(side, upper_rot=None, lower_rot=None):
 
 
 def soldier():
+    # The base soldier wears a field cap and carries a rifle. Kit for the variants hangs in it
+    # switched off: the helmet, the armour plates and the rocket launcher (Soldiers/*).
     rifle = obj("Rifle", (0.06, 0.26, 0.3), (0, -8, 0), children=[
         part("Body", "Cube", GEAR, (0, 0, 0.05), scale=(0.06, 0.1, 0.55)),
         part("Barrel", "Cylinder", GEAR, (0, 0.02, 0.48), (90, 0, 0), (0.03, 0.16, 0.03)),
         part("Magazine", "Cube", GEAR, (0, -0.1, 0.12), (15, 0, 0), (0.04, 0.16, 0.07)),
         part("Stock", "Cube", "Props/Wood", (0, -0.02, -0.3), scale=(0.05, 0.12, 0.2)),
     ])
+    launcher = obj("Launcher", (0.16, 0.55, 0.05), (-4, 0, 0), children=[
+        part("Tube", "Cylinder", "Vehicles/Truck", (0, 0, 0.1), (90, 0, 0), (0.12, 0.55, 0.12)),
+        gen("Warhead", "Cone", GEAR, (0, 0, 0.75), (90, 0, 0), (0.18, 0.22, 0.18), segments=8),
+        part("Grip", "Cube", GEAR, (0, -0.1, 0.2), scale=(0.04, 0.12, 0.05)),
+        part("Sight", "Cube", GEAR, (-0.08, 0.04, 0.25), scale=(0.03, 0.06, 0.06)),
+    ])
+    launcher["active"] = False
+    helmet = obj("Helmet", children=[
+        part("Shell", "Sphere", HELMET, (0, 0.19, -0.005), scale=(0.27, 0.2, 0.28)),
+        part("Brim", "Cylinder", HELMET, (0, 0.15, 0), scale=(0.29, 0.01, 0.3)),
+    ])
+    helmet["active"] = False
+    armour = obj("Armour", children=[
+        part("Front", "Cube", "Enemy/Plate", (0, 0.32, 0.14), scale=(0.36, 0.3, 0.05)),
+        part("Back", "Cube", "Enemy/Plate", (0, 0.32, -0.14), scale=(0.36, 0.3, 0.05)),
+        part("Collar", "Cube", "Enemy/Plate", (0, 0.5, 0), scale=(0.3, 0.06, 0.28)),
+        part("ShoulderL", "Sphere", "Enemy/Plate", (-0.25, 0.47, 0), scale=(0.2, 0.12, 0.2)),
+        part("ShoulderR", "Sphere", "Enemy/Plate", (0.25, 0.47, 0), scale=(0.2, 0.12, 0.2)),
+    ])
+    armour["active"] = False
     head = obj("Head", (0, 0.6, 0), children=[
         part("Neck", "Cylinder", SKIN, (0, 0.0, 0), scale=(0.1, 0.05, 0.1)),
         part("Face", "Sphere", SKIN, (0, 0.12, 0.01), scale=(0.21, 0.25, 0.22)),
-        part("Helmet", "Sphere", HELMET, (0, 0.19, -0.005), scale=(0.27, 0.2, 0.28)),
-        part("Brim", "Cylinder", HELMET, (0, 0.15, 0), scale=(0.29, 0.01, 0.3)),
+        part("Cap", "Sphere", CLOTH, (0, 0.2, -0.005), scale=(0.23, 0.13, 0.24)),
+        part("Peak", "Cube", CLOTH, (0, 0.19, 0.11), (10, 0, 0), (0.16, 0.02, 0.09)),
+        helmet,
     ])
     spine = obj("Spine", (0, 0.1, 0), children=[
         part("Torso", "Cube", CLOTH, (0, 0.27, 0), scale=(0.38, 0.5, 0.22)),
         part("Vest", "Cube", VEST, (0, 0.31, 0.0), scale=(0.41, 0.34, 0.27)),
         part("Pouches", "Cube", GEAR, (0, 0.12, 0.13), scale=(0.3, 0.09, 0.05)),
+        armour,
         head,
         arm("L", 0.25, (-62, 0, 12), (-38, 18, 0)),
         arm("R", 0.25, (-40, 0, -12), (-58, -10, 0)),
         rifle,
+        launcher,
     ])
     hips = obj("Hips", (0, 0.95, 0), children=[
         part("Pelvis", "Cube", CLOTH, (0, 0.0, 0), scale=(0.34, 0.18, 0.22)),
@@ -122,6 +147,13 @@ def soldier():
         leg("R", (6, 0, 0), (-6, 0, 0)),
     ])
     return obj("Soldier", components=[], children=[hips])
+
+
+def soldier_kit(name, on, off):
+    """The soldier with the kit objects named in ON switched on and those in OFF switched off."""
+    overrides = {path: {"active": True} for path in on}
+    overrides.update({path: {"active": False} for path in off})
+    return {"prefab": "models/Soldier", "name": name, "overrides": overrides}
 
 
 # --- the helicopter ------------------------------------------------------------------------------
@@ -426,7 +458,7 @@ GROUNDS = {
     "Desert": ("Ground/Sand", 12, 10, 60),
     "Snowfield": ("Ground/Snow", 19, 20, 50),
 }
-GROUND_SIZE, GROUND_CELLS, GROUND_FEATURE, GROUND_BLEND = 260.0, 64, 45.0, 45.0
+GROUND_SIZE, GROUND_CELLS, GROUND_FEATURE, GROUND_BLEND = 260.0, 40, 45.0, 45.0
 
 
 def ground(name):
@@ -817,6 +849,84 @@ def cockpit_machine_gun():
     return obj("CockpitMachineGun", children=[gun("GunLeft", -0.45), gun("GunRight", 0.45)])
 
 
+# --- chests, loot boxes and targets --------------------------------------------------------------
+# "Lid" is what the chest and loot-box animators open: its pivot is the hinge along the back edge,
+# so a turn about X lifts the front.
+
+def chest(name, body, trim, lid_top):
+    return obj(name, components=[box_collider((0, 0.35, 0), (1.0, 0.7, 0.7))], children=[
+        part("Body", "Cube", body, (0, 0.3, 0), scale=(1.0, 0.6, 0.7)),
+        part("BandL", "Cube", trim, (-0.32, 0.3, 0), scale=(0.08, 0.62, 0.72)),
+        part("BandR", "Cube", trim, (0.32, 0.3, 0), scale=(0.08, 0.62, 0.72)),
+        part("Foot", "Cube", trim, (0, 0.03, 0), scale=(1.04, 0.06, 0.74)),
+        obj("Lid", (0, 0.6, -0.35), children=[
+            part("Top", "Cylinder", lid_top, (0, 0.0, 0.35), (0, 0, 90), (0.5, 0.5, 0.7)),
+            part("TrimL", "Cylinder", trim, (-0.32, 0.0, 0.35), (0, 0, 90), (0.52, 0.045, 0.72)),
+            part("TrimR", "Cylinder", trim, (0.32, 0.0, 0.35), (0, 0, 90), (0.52, 0.045, 0.72)),
+            part("Lock", "Cube", trim, (0, -0.04, 0.71), scale=(0.16, 0.2, 0.06)),
+        ]),
+    ])
+
+
+def target():
+    kids = [part("Post", "Cylinder", WOOD, (0, 0.6, -0.05), scale=(0.08, 0.6, 0.08))]
+    for i, (r, mat) in enumerate(((1.0, "Props/TargetWhite"), (0.75, "Props/TargetRed"), (0.5, "Props/TargetWhite"),
+                                  (0.25, "Props/TargetRed"))):
+        kids.append(part(f"Ring{i}", "Cylinder", mat, (0, 1.6, 0.02 * i), (90, 0, 0), (r, 0.02, r)))
+    return obj("Target", components=[{"type": "SphereCollider", "center": [0, 1.6, 0], "radius": 0.5}], children=kids)
+
+
+# --- animals -------------------------------------------------------------------------------------
+
+def four_legs(material, hoof, x, z_front, z_back, top, length, width):
+    out = []
+    for name, lx, lz in (("LegFL", -x, z_front), ("LegFR", x, z_front), ("LegBL", -x, z_back), ("LegBR", x, z_back)):
+        out.append(obj(name, (lx, top, lz), children=[
+            part("Leg", "Cylinder", material, (0, -length / 2, 0), scale=(width, length / 2, width)),
+            part("Hoof", "Cube", hoof, (0, -length + 0.03, 0.01), scale=(width * 1.2, 0.06, width * 1.4)),
+        ]))
+    return out
+
+
+def deer():
+    fur, belly, dark = "Animals/DeerFur", "Animals/DeerBelly", "Animals/Hoof"
+    kids = [
+        part("Body", "Capsule", fur, (0, 1.0, 0), (90, 0, 0), (0.45, 0.55, 0.5)),
+        part("Belly", "Capsule", belly, (0, 0.9, 0), (90, 0, 0), (0.36, 0.45, 0.38)),
+        part("Neck", "Cylinder", fur, (0, 1.35, 0.55), (40, 0, 0), (0.18, 0.28, 0.2)),
+        obj("Head", (0, 1.6, 0.76), children=[
+            part("Skull", "Capsule", fur, (0, 0, 0.08), (80, 0, 0), (0.16, 0.16, 0.18)),
+            part("Nose", "Sphere", dark, (0, -0.03, 0.26), scale=(0.07, 0.06, 0.06)),
+            part("EarL", "Cube", fur, (-0.1, 0.1, -0.02), (0, 0, 35), (0.05, 0.14, 0.03)),
+            part("EarR", "Cube", fur, (0.1, 0.1, -0.02), (0, 0, -35), (0.05, 0.14, 0.03)),
+            part("AntlerL", "Cube", "Animals/Antler", (-0.07, 0.24, -0.04), (0, 0, 20), (0.025, 0.32, 0.025)),
+            part("AntlerR", "Cube", "Animals/Antler", (0.07, 0.24, -0.04), (0, 0, -20), (0.025, 0.32, 0.025)),
+            part("TineL", "Cube", "Animals/Antler", (-0.13, 0.3, 0.03), (40, 0, 35), (0.02, 0.14, 0.02)),
+            part("TineR", "Cube", "Animals/Antler", (0.13, 0.3, 0.03), (40, 0, -35), (0.02, 0.14, 0.02)),
+        ]),
+        part("Tail", "Sphere", belly, (0, 1.1, -0.6), scale=(0.1, 0.12, 0.08)),
+    ] + four_legs(fur, dark, 0.14, 0.38, -0.38, 0.85, 0.82, 0.08)
+    return obj("Deer", components=[box_collider((0, 1.0, 0.1), (0.5, 0.9, 1.5))], children=kids)
+
+
+def boar():
+    fur, dark = "Animals/BoarFur", "Animals/Hoof"
+    kids = [
+        part("Body", "Capsule", fur, (0, 0.55, 0), (90, 0, 0), (0.55, 0.55, 0.6)),
+        part("Mane", "Cube", dark, (0, 0.85, 0.15), scale=(0.12, 0.08, 0.6)),
+        obj("Head", (0, 0.58, 0.6), children=[
+            gen("Snout", "Cone", fur, (0, 0, 0.12), (90, 0, 0), (0.36, 0.4, 0.34), segments=7, topRadius=0.45),
+            part("Nose", "Cylinder", "Animals/Snout", (0, 0, 0.33), (90, 0, 0), (0.14, 0.01, 0.12)),
+            part("TuskL", "Cube", "Animals/Antler", (-0.09, -0.05, 0.26), (-30, 0, 0), (0.02, 0.08, 0.02)),
+            part("TuskR", "Cube", "Animals/Antler", (0.09, -0.05, 0.26), (-30, 0, 0), (0.02, 0.08, 0.02)),
+            part("EarL", "Cube", dark, (-0.12, 0.15, -0.05), (0, 0, 30), (0.06, 0.1, 0.03)),
+            part("EarR", "Cube", dark, (0.12, 0.15, -0.05), (0, 0, -30), (0.06, 0.1, 0.03)),
+        ]),
+        part("Tail", "Cylinder", dark, (0, 0.65, -0.62), (-30, 0, 0), (0.03, 0.08, 0.03)),
+    ] + four_legs(fur, dark, 0.16, 0.3, -0.3, 0.4, 0.4, 0.09)
+    return obj("Boar", components=[box_collider((0, 0.55, 0.05), (0.6, 0.8, 1.4))], children=kids)
+
+
 # --- variants: the same models with other materials -------------------------------------------
 
 def renderer_paths(model, prefix=""):
@@ -872,6 +982,11 @@ def environment(name, sky, ambient, fog, fog_mode, density, start, end, sun_colo
 
 MODELS = {
     "Soldier": soldier,
+    "Soldiers/Helmeted": lambda: soldier_kit("Soldier", ["Hips/Spine/Head/Helmet"],
+                                             ["Hips/Spine/Head/Cap", "Hips/Spine/Head/Peak"]),
+    "Soldiers/Armoured": lambda: soldier_kit("Soldier", ["Hips/Spine/Head/Helmet", "Hips/Spine/Armour"],
+                                             ["Hips/Spine/Head/Cap", "Hips/Spine/Head/Peak"]),
+    "Soldiers/Rocket": lambda: soldier_kit("Soldier", ["Hips/Spine/Launcher"], ["Hips/Spine/Rifle"]),
     "Helicopter": helicopter,
     "Buildings/House": house,
     "Buildings/Warehouse": warehouse,
@@ -889,6 +1004,11 @@ MODELS = {
     "Props/BarrelGroup": barrel_group,
     "Props/FuelTank": fuel_tank,
     "Props/Pallet": pallet,
+    "Props/Chest": lambda: chest("Chest", "Props/Chest", "Props/Gold", "Props/Chest"),
+    "Props/LootBox": lambda: chest("LootBox", "Vehicles/Tank", "Props/Metal", "Vehicles/Tank"),
+    "Props/Target": target,
+    "Animals/Deer": deer,
+    "Animals/Boar": boar,
     "Trees/Pine": pine,
     "Trees/Oak": oak,
     "Trees/Palm": palm,
@@ -925,6 +1045,13 @@ MODELS = {
     # world (warm bodies are drawn with the Thermal materials).
     "Environment/Day": lambda: environment("Day", "Sky/Day", "#505A66", "#B9D6E3", "Linear", 0.01, 70, 340,
                                            "#FFF4E0", 1.2, (48, -35, 0)),
+    # Day looks for other places: desert heat haze, snow under a pale sky, a low sun at dusk.
+    "Environment/Desert": lambda: environment("Desert", "Sky/Desert", "#5E5446", "#E8D2A0", "Linear", 0.01, 60, 300,
+                                              "#FFE8C0", 1.2, (50, -30, 0)),
+    "Environment/Snow": lambda: environment("Snow", "Sky/Snow", "#5C6676", "#DCE6EE", "Linear", 0.01, 40, 240,
+                                            "#F0F4FF", 1.0, (40, -40, 0)),
+    "Environment/Dusk": lambda: environment("Dusk", "Sky/Sunset", "#4A3E4E", "#C88A6A", "Linear", 0.01, 50, 280,
+                                            "#FFB070", 1.1, (14, -60, 0)),
     "Environment/Night": lambda: environment("Night", "Sky/Night", "#3A4668", "#141C30", "ExponentialSquared",
                                              0.011, 0, 300, "#9DB4FF", 0.25, (60, 120, 0)),
     "Environment/NightVision": lambda: environment("NightVision", "Sky/NightVision", "#3E8A3A", "#1C3A18",

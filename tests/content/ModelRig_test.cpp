@@ -188,5 +188,34 @@ TEST_F(ModelRig, SceneryStandsOnTheGroundOfItsSet) {
     }
 }
 
+
+// The animators of the game move parts of the models by path; every path they name is there.
+TEST_F(ModelRig, ThePartsTheAnimatorsMoveAreWhereTheyLook) {
+    struct Case {
+        const char* model;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"models/Props/Chest", "Lid"},
+        {"models/Props/LootBox", "Lid"},
+        {"models/Helicopter", "MainRotorMount/MainRotor"},
+        {"models/Helicopter", "TailRotorMount/TailRotor"},
+    };
+    for (const Case& c : cases) {
+        GameObject& model = Make(c.model);
+        EXPECT_NE(model.transform().Find(c.path), nullptr) << c.model << " has no " << c.path;
+        world.DestroyImmediate(model);
+    }
+    // The lid turns about its hinge at the back: lifting it by the chest animator's angle raises
+    // the lock at the front well above the body.
+    GameObject& chest = Make("models/Props/Chest");
+    Transform* lid = chest.transform().Find("Lid");
+    Transform* lock = chest.transform().Find("Lid/Lock");
+    ASSERT_TRUE(lid && lock);
+    const float closed = lock->position().y;
+    lid->set_localEulerAngles(Vector3(-110, 0, 0));
+    EXPECT_GT(lock->position().y, closed + 0.5f);
+}
+
 }  // namespace
 }  // namespace hf::test

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -226,6 +228,19 @@ std::shared_ptr<Mesh> GeneratedMeshes::Build(const GeneratedMeshSpec& spec) {
     return BuildPrism();
 }
 
+std::shared_ptr<const Mesh> GeneratedMeshes::Shared(const GeneratedMeshSpec& spec) {
+    using Key = std::tuple<int, float, float, int, float, float, float, float, int, float, int>;
+    // Weak entries: a mesh lives as long as a filter holds it; the entry is refilled after that.
+    static std::map<Key, std::weak_ptr<const Mesh>> cache;
+    const Key key{static_cast<int>(spec.shape), spec.size.x, spec.size.y, spec.cells, spec.height, spec.featureSize,
+                  spec.flatRadius, spec.blend, spec.segments, spec.topRadius, spec.seed};
+    std::weak_ptr<const Mesh>& slot = cache[key];
+    if (auto alive = slot.lock()) return alive;
+    std::shared_ptr<const Mesh> made = Build(spec);
+    slot = made;
+    return made;
+}
+
 float GeneratedMeshes::HeightAt(const GeneratedMeshSpec& spec, float x, float z) {
     const Grid g = GridOf(spec);
     const float gx = std::clamp((x - g.x0) / g.dx, 0.0f, static_cast<float>(g.cells));
@@ -252,7 +267,7 @@ const char* GeneratedMeshes::Name(GeneratedShape shape) {
 void GeneratedMesh::Rebuild() {
     MeshFilter* filter = gameObject().GetComponent<MeshFilter>();
     if (!filter) filter = &gameObject().AddComponent<MeshFilter>();
-    filter->SetSharedMesh(GeneratedMeshes::Build(spec()));
+    filter->SetSharedMesh(GeneratedMeshes::Shared(spec()));
 }
 
 float GeneratedMesh::GroundHeight(float x, float z) const {

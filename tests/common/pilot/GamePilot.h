@@ -24,6 +24,9 @@
 #include "core/ui/SplashUIModule.h"
 #include "core/ui/UIModule.h"
 #include "engine/core/Log.h"
+#include "economy/inventory/InventoryManager.h"
+#include "economy/purchases/ShopControls.h"
+#include "economy/shop/ShopManager.h"
 #include "gameplay/levels/LevelManager.h"
 #include "sdk/SimulationSettings.h"
 #include "services/notifications/NotificationManager.h"
@@ -136,6 +139,9 @@ private:
         Managers::AudioManager::ResetForTests();
         Managers::NotificationManager::ResetForTests();
         Managers::LevelManager::ResetForTests();
+        Managers::InventoryManager::ResetForTests();
+        Managers::ShopManager::ResetForTests();
+        Controls::ShopControls::ResetForTests();
         sdk::ResetSimulationFlags();
         engine::Application::Reset();
         engine::log::ResetErrorCount();

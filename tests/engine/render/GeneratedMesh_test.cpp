@@ -179,5 +179,30 @@ TEST_F(RenderTest, AGroundFromATemplateCollidesWhereItsHeightSays) {
     EXPECT_FLOAT_EQ(generated->GroundHeight(10.0f, 5.0f), -2.0f) << "the centre of the clearing";
 }
 
+
+// A forest of one kind of tree builds its mesh once; changing one tree's mesh changes only it.
+TEST_F(RenderTest, ObjectsOfTheSameShapeShareOneMeshUntilOneChangesIt) {
+    engine::RegisterEngineTypes(engine::Registry::Instance());
+    content.Write("GeneratedCone.json", R"({"name": "Cone", "components": [
+        {"type": "GeneratedMesh", "shape": "Cone", "segments": 7}, {"type": "MeshRenderer"}]})");
+    content.Write("GeneratedCone8.json", R"({"name": "Cone", "components": [
+        {"type": "GeneratedMesh", "shape": "Cone", "segments": 8}, {"type": "MeshRenderer"}]})");
+    engine::GameObject* a = engine::Instantiate(*engine::Resources::LoadTemplate("GeneratedCone"));
+    engine::GameObject* b = engine::Instantiate(*engine::Resources::LoadTemplate("GeneratedCone"));
+    engine::GameObject* c = engine::Instantiate(*engine::Resources::LoadTemplate("GeneratedCone8"));
+    ASSERT_TRUE(a && b && c);
+    auto* fa = a->GetComponent<engine::MeshFilter>();
+    auto* fb = b->GetComponent<engine::MeshFilter>();
+    EXPECT_EQ(fa->sharedMesh(), fb->sharedMesh());
+    EXPECT_NE(fa->sharedMesh(), c->GetComponent<engine::MeshFilter>()->sharedMesh());
+
+    const std::vector<Vector3> before = fb->sharedMesh()->vertices();
+    std::vector<Vector3> squashed = fa->mesh()->vertices();
+    for (Vector3& v : squashed) v.y = 0.0f;
+    fa->mesh()->set_vertices(squashed);
+    EXPECT_EQ(fb->sharedMesh()->vertices(), before) << "the other cone keeps its shape";
+    EXPECT_NE(fa->sharedMesh(), fb->sharedMesh());
+}
+
 }  // namespace
 }  // namespace hf::test::render

@@ -60,6 +60,9 @@ class GeneratedMeshes {
 public:
     // A new mesh of SPEC, named after its shape ("HeightField", ...).
     static std::shared_ptr<Mesh> Build(const GeneratedMeshSpec& spec);
+    // The read-only mesh of SPEC shared by everything that asks for the same parameters while any
+    // of them holds it (a forest of one pine builds its cones once). Filters copy it before a change.
+    static std::shared_ptr<const Mesh> Shared(const GeneratedMeshSpec& spec);
     // The height field's ground height (metres) at local (X, Z); what the mesh's grid corners
     // hold, and between them the surface is the two triangles of its cell. Outside the field the
     // nearest edge counts.
