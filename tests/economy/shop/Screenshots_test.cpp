@@ -1,6 +1,6 @@
-// The shop popup drawn in a window (a private Xvfb with the software renderer when there is no
-// display): its real layout over the shipped catalogue, every picture it names found among the
-// game's sprites, and colours read back where the layout puts the panel, the price and the cards.
+// The economy's popups drawn in a window (a private Xvfb with the software renderer when there is
+// no display): their real layouts over the shipped catalogue, every picture they name found among
+// the game's sprites, and colours read back where the layout puts panels, prices and cards.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include "core/data/PlayerData.h"
 #include "core/ui/CustomButtonElement.h"
 #include "core/ui/UIModule.h"
+#include "economy/offers/BundleItemElement.h"
+#include "economy/offers/BundleViewModel.h"
 #include "economy/shop/ShopItemElement.h"
 #include "economy/shop/ShopView.h"
 #include "economy/shop/ShopViewModel.h"
@@ -34,7 +36,7 @@ int Distance(engine::Color32 a, engine::Color32 b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-class ShopScreenshotTest : public EconomyScene {
+class ScreenshotTest : public EconomyScene {
 protected:
     void SetUp() override {
         EconomyScene::SetUp();
@@ -49,11 +51,27 @@ protected:
     }
     void TearDown() override {
         if (const char* dir = std::getenv("HF_WINDOW_SHOTS"); dir && *dir && window.isOpen())
-            window.Capture().SavePng(std::string(dir) + "/Shop.png");
+            window.Capture().SavePng(std::string(dir) + "/" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
         window.Close();
         EconomyScene::TearDown();
     }
     void BeforeSection(engine::World&) override { Kalmora::Core::UIModule::ResetForTests(); }
+    // The popup TEMPLATE registered and opened as the screen manager does it.
+    template <class VM>
+    VM* OpenPopup(const char* templatePath) {
+        engine::GameObject* popup = engine::Instantiate(*engine::Resources::LoadTemplate(templatePath));
+        if (!popup) return nullptr;
+        VM* vm = popup->GetComponent<VM>();
+        auto& module = world_->Make("UI").AddComponent<Kalmora::Core::UIModule>();
+        module.viewModels = {engine::Ref<Kalmora::Core::ViewModel<>>(vm)};
+        if (!module.InitializeModule()) return nullptr;
+        return vm;
+    }
+    engine::Screenshot Draw(int frames) {
+        for (int i = 0; i < frames; ++i) window.RenderFrame(world_->world);
+        return window.Capture();
+    }
 
     engine::Window window;
 };
@@ -64,15 +82,12 @@ void ForEachImage(engine::GameObject& root, const std::function<void(engine::ui:
     for (engine::Transform* child : root.transform().children()) ForEachImage(child->gameObject(), visit);
 }
 
-TEST_F(ShopScreenshotTest, TheSniperPageIsDrawnWithItsRealLayoutAndPictures) {
+TEST_F(ScreenshotTest, TheSniperPageIsDrawnWithItsRealLayoutAndPictures) {
     Datas::PlayerData::SetLastPlayedLevel(4);
     StartScene();
-    engine::GameObject* popup = engine::Instantiate(*engine::Resources::LoadTemplate("UI/Economy/Shop"));
-    ASSERT_NE(popup, nullptr);
-    auto* vm = popup->GetComponent<ViewModels::ShopViewModel>();
-    auto& module = world_->Make("UI").AddComponent<Kalmora::Core::UIModule>();
-    module.viewModels = {engine::Ref<Kalmora::Core::ViewModel<>>(vm)};
-    ASSERT_TRUE(module.InitializeModule());
+    auto* vm = OpenPopup<ViewModels::ShopViewModel>("UI/Economy/Shop");
+    ASSERT_NE(vm, nullptr);
+    engine::GameObject* popup = &vm->gameObject();
     vm->Model()->Initialize();
     vm->Open();
     vm->Model()->SelectedPage.set_Value(Enumerations::ShopItemCategory::SniperGun);
@@ -115,6 +130,34 @@ TEST_F(ShopScreenshotTest, TheSniperPageIsDrawnWithItsRealLayoutAndPictures) {
     ASSERT_TRUE(view.buyButton->gameObject().activeInHierarchy());
     const auto [bx, by] = middle(view.buyButton->gameObject());
     EXPECT_LE(Distance(priced.At(bx - 80, by), green), 40) << "buy button";
+}
+
+TEST_F(ScreenshotTest, TheStorePacksAreDrawnWithTheirCardsRowsAndPictures) {
+    StartScene();
+    auto* vm = OpenPopup<ViewModels::BundleViewModel>("UI/Economy/Packs");
+    ASSERT_NE(vm, nullptr);
+    vm->Open();
+    const engine::Screenshot shot = Draw(40);
+    ASSERT_FALSE(shot.empty());
+    int images = 0;
+    ForEachImage(vm->gameObject(), [&](engine::ui::Image& image) {
+        if (image.sprite.empty() || !image.gameObject().activeInHierarchy()) return;
+        ++images;
+        EXPECT_NE(engine::Sprite::Find(image.sprite), nullptr) << image.gameObject().name() << ": " << image.sprite;
+    });
+    EXPECT_GT(images, 10);
+    ASSERT_EQ(vm->elements.size(), 5u);
+    // Every card's and row's green price button is drawn inside the popup.
+    const engine::Color32 green(0x4C, 0xC3, 0x5A, 255);
+    for (const auto& element : vm->elements) {
+        engine::GameObject* priceObject = nullptr;
+        if (auto* card = dynamic_cast<Elements::BundleItemElement*>(element.get())) priceObject = card->bundleButton.get();
+        else priceObject = element->transform().Find("Price") ? &element->transform().Find("Price")->gameObject() : nullptr;
+        ASSERT_NE(priceObject, nullptr);
+        const engine::Rect r = engine::ui::RectOf(*priceObject)->screenRect();
+        EXPECT_LE(Distance(shot.At(static_cast<int>(r.x + 6), static_cast<int>(r.y + r.height / 2)), green), 40)
+            << element->gameObject().name();
+    }
 }
 
 }  // namespace
