@@ -4,6 +4,7 @@
 #include "core/data/PlayerData.h"
 #include "core/startup/AppManager.h"
 #include "core/ui/UIModule.h"
+#include "economy/offers/BundleViewModel.h"
 #include "economy/purchases/IApController.h"
 #include "economy/purchases/ShopControls.h"
 #include "economy/shop/ShopItemModel.h"
@@ -24,6 +25,7 @@ ShopModel::~ShopModel() {
     SelectedPage.Unsubscribe(Utilities::Subject<ShopItemCategory>::SubscriptionCallback(this, &ShopModel::OnSelectedPageChanged));
     CurrentState.Unsubscribe(Utilities::Subject<ShopPageState>::SubscriptionCallback(this, &ShopModel::OnStateChanged));
     if (noAdsSubscribed_) Controls::ShopControls::NoAdsBought -= engine::Delegate<bool>(this, &ShopModel::OnNoAdsBought);
+    if (packsSubscribed_) Managers::ShopManager::StorePacksWanted -= engine::Delegate<>(this, &ShopModel::OpenBundleButton);
 }
 
 ViewModels::ShopViewModel* ShopModel::ViewModel() const { return _viewModel.get(); }
@@ -58,6 +60,10 @@ void ShopModel::Initialize() {
         Controls::ShopControls::NoAdsBought += engine::Delegate<bool>(this, &ShopModel::OnNoAdsBought);
         noAdsSubscribed_ = true;
     }
+    if (!packsSubscribed_) {
+        Managers::ShopManager::StorePacksWanted += engine::Delegate<>(this, &ShopModel::OpenBundleButton);
+        packsSubscribed_ = true;
+    }
     // The first opening shows the armour page with the selected armour.
     if (!CurrentState.Value().items) CurrentState.set_Value(PageOf(SelectedPage.Value()));
 }
@@ -66,6 +72,14 @@ void ShopModel::Dispose() {
     CanWatchAds.set_Value(false);
     if (noAdsSubscribed_) Controls::ShopControls::NoAdsBought -= engine::Delegate<bool>(this, &ShopModel::OnNoAdsBought);
     noAdsSubscribed_ = false;
+    if (packsSubscribed_) Managers::ShopManager::StorePacksWanted -= engine::Delegate<>(this, &ShopModel::OpenBundleButton);
+    packsSubscribed_ = false;
+}
+
+void ShopModel::OpenBundleButton() {
+    auto module = Kalmora::Core::UIModule::Instance();
+    if (auto packs = module ? module->Get<ViewModels::BundleViewModel>() : engine::Ref<ViewModels::BundleViewModel>{})
+        packs->Open();
 }
 
 void ShopModel::OnSelectedPageChanged(bool init, ShopItemCategory page) {

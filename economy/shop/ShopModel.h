@@ -70,6 +70,9 @@ public:
     void BuyButton();
     // Starts the store purchase of PRODUCTID while CanBuyNoAds holds and the game is online.
     void BuyNoAds(const std::string& productId);
+    // Opens the store-packs popup (the bundle button, and a diamond entry bought with too few
+    // diamonds).
+    void OpenBundleButton();
     // Closes the popup; customCloseAction runs once when it has closed.
     void Close();
     void OnNoAdsBought(bool success);
@@ -86,6 +89,7 @@ private:
 
     engine::Ref<ViewModels::ShopViewModel> _viewModel;
     bool noAdsSubscribed_ = false;
+    bool packsSubscribed_ = false;
 };
 
 }  // namespace Models

@@ -101,6 +101,7 @@ void ShopViewModel::Bind() {
     m->CurrentState.Subscribe(
         Utilities::Subject<Models::ShopModel::ShopPageState>::SubscriptionCallback(this, &ShopViewModel::OnCurrentState));
     if (v->noAdsButton) v->noAdsButton->onClick += engine::Delegate<>(this, &ShopViewModel::OnNoAdsClicked);
+    if (v->bundleButton) v->bundleButton->onClick += engine::Delegate<>(this, &ShopViewModel::OnBundleClicked);
     if (v->scrollSnap) v->scrollSnap->selectionChangeEnded += engine::Delegate<int>(this, &ShopViewModel::OnSelectionChangeEnd);
     if (v->buyButton) v->buyButton->onClick += engine::Delegate<>(this, &ShopViewModel::OnBuyClicked);
     if (v->topCloseButton) v->topCloseButton->onClick += engine::Delegate<>(this, &ShopViewModel::OnCloseClicked);
@@ -121,6 +122,7 @@ void ShopViewModel::Unbind() {
     m->CurrentState.Unsubscribe(
         Utilities::Subject<Models::ShopModel::ShopPageState>::SubscriptionCallback(this, &ShopViewModel::OnCurrentState));
     if (v->noAdsButton) v->noAdsButton->onClick -= engine::Delegate<>(this, &ShopViewModel::OnNoAdsClicked);
+    if (v->bundleButton) v->bundleButton->onClick -= engine::Delegate<>(this, &ShopViewModel::OnBundleClicked);
     if (v->scrollSnap) v->scrollSnap->selectionChangeEnded -= engine::Delegate<int>(this, &ShopViewModel::OnSelectionChangeEnd);
     if (v->buyButton) v->buyButton->onClick -= engine::Delegate<>(this, &ShopViewModel::OnBuyClicked);
     if (v->topCloseButton) v->topCloseButton->onClick -= engine::Delegate<>(this, &ShopViewModel::OnCloseClicked);
@@ -160,6 +162,10 @@ void ShopViewModel::OnBuyClicked() {
 
 void ShopViewModel::OnNoAdsClicked() {
     if (Models::ShopModel* m = Model()) m->BuyNoAds(std::string(Controller::IApController::kRemoveAds));
+}
+
+void ShopViewModel::OnBundleClicked() {
+    if (Models::ShopModel* m = Model()) m->OpenBundleButton();
 }
 
 void ShopViewModel::OnCloseClicked() {

@@ -81,6 +81,7 @@ private:
     void OnItemUnlockedAndSelected();
     void OnBuyClicked();
     void OnNoAdsClicked();
+    void OnBundleClicked();
     void OnCloseClicked();
     void FillCard(Elements::ShopItemElement& card, Models::ShopItemModel& entry);
 };

@@ -8,6 +8,8 @@
 #include "core/ui/CustomButtonElement.h"
 #include "core/ui/PageIndicatorElement.h"
 #include "core/ui/UIModule.h"
+#include "economy/offers/BundleView.h"
+#include "economy/offers/BundleViewModel.h"
 #include "economy/shop/ShopCategoryButton.h"
 #include "economy/shop/ShopItemElement.h"
 #include "economy/shop/ShopModel.h"
@@ -134,6 +136,33 @@ TEST_F(ShopScreenTest, ClosingRunsTheOpenersActionOnce) {
     model().Close();
     world_->Frames(30);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ShopScreenTest, ADiamondEntryWithTooFewDiamondsOpensTheStorePacks) {
+    PlayerData::SetLastPlayedLevel(10);
+    StartScene();
+    engine::GameObject* shopPopup = engine::Instantiate(*engine::Resources::LoadTemplate("UI/Economy/Shop"));
+    engine::GameObject* packsPopup = engine::Instantiate(*engine::Resources::LoadTemplate("UI/Economy/Packs"));
+    ASSERT_TRUE(shopPopup && packsPopup);
+    vm = shopPopup->GetComponent<ViewModels::ShopViewModel>();
+    auto* packs = packsPopup->GetComponent<ViewModels::BundleViewModel>();
+    auto& module = world_->Make("UI").AddComponent<Kalmora::Core::UIModule>();
+    module.viewModels = {engine::Ref<Kalmora::Core::ViewModel<>>(vm), engine::Ref<Kalmora::Core::ViewModel<>>(packs)};
+    ASSERT_TRUE(module.InitializeModule());
+    model().Initialize();
+    vm->Open();
+    world_->Frames(30);
+    view().sniperCategoryButton->Press();
+    world_->Frames(30);
+    SettleOn("104");
+    PlayerData::SetDiamond(shop().Find("104")->cost - 1);
+    vm->UpdateSelectedItem(true, "104");
+    EXPECT_TRUE(view().buyButton->interactable) << "a diamond entry can always be tapped";
+    view().buyButton->Press();
+    world_->Frames(30);
+    EXPECT_TRUE(packs->View()->IsOpened());
+    EXPECT_EQ(PlayerData::Diamond(), shop().Find("104")->cost - 1);
+    EXPECT_FALSE(inventory().CheckInventory("104"));
 }
 
 TEST(ShopDeltaTest, DifferencesPrintShortestWithAPlusOrABlank) {
