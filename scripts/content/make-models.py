@@ -1015,6 +1015,44 @@ def boar():
     return obj("Boar", components=[box_collider((0, 0.55, 0.05), (0.6, 0.8, 1.4))], children=kids)
 
 
+# --- projectiles and the showroom pedestal -------------------------------------------------------
+# Projectiles fly along +Z with their centre at the origin.
+
+def rocket():
+    kids = [
+        part("Body", "Cylinder", "Effects/RocketBody", (0, 0, 0), (90, 0, 0), (0.12, 0.45, 0.12)),
+        gen("Nose", "Cone", "Enemy/Gear", (0, 0, 0.56), (90, 0, 0), (0.12, 0.22, 0.12), segments=8),
+        part("Nozzle", "Cylinder", METAL, (0, 0, -0.48), (90, 0, 0), (0.09, 0.04, 0.09)),
+        part("Flame", "Sphere", "Particles/Fire", (0, 0, -0.62), scale=(0.1, 0.1, 0.22)),
+    ]
+    for i in range(4):
+        kids.append(obj(f"FinMount{i}", (0, 0, -0.36), (0, 0, 45 + 90 * i), children=[
+            part("Fin", "Cube", "Enemy/Gear", (0, 0.1, 0), scale=(0.01, 0.1, 0.14))]))
+    return obj("Rocket", children=kids)
+
+
+def grenade():
+    return obj("Grenade", children=[
+        part("Shell", "Capsule", "Effects/RocketBody", (0, 0, 0), (90, 0, 0), (0.04, 0.035, 0.04)),
+        part("Band", "Cylinder", "Effects/Brass", (0, 0, -0.02), (90, 0, 0), (0.042, 0.008, 0.042)),
+        gen("Tip", "Cone", "Effects/Brass", (0, 0, 0.045), (90, 0, 0), (0.03, 0.02, 0.03), segments=8),
+    ])
+
+
+def tracer():
+    return obj("Tracer", children=[
+        part("Streak", "Capsule", "Effects/Tracer", (0, 0, 0), (90, 0, 0), (0.02, 0.25, 0.02)),
+    ])
+
+
+def pedestal():
+    return obj("Pedestal", children=[
+        part("Base", "Cylinder", "Buildings/Concrete", (0, 0.1, 0), scale=(3.2, 0.1, 3.2)),
+        part("Top", "Cylinder", "Player/Rotor", (0, 0.22, 0), scale=(3.0, 0.02, 3.0)),
+        part("Ring", "Cylinder", "Vehicles/Light", (0, 0.205, 0), scale=(3.06, 0.005, 3.06)),
+    ])
+
+
 # --- variants: the same models with other materials -------------------------------------------
 
 def renderer_paths(model, prefix=""):
@@ -1096,6 +1134,10 @@ MODELS = {
     "Props/LootBox": lambda: chest("LootBox", "Vehicles/Tank", "Props/Metal", "Vehicles/Tank"),
     "Props/Target": target,
     "Animals/Deer": deer,
+    "Projectiles/Rocket": rocket,
+    "Projectiles/Grenade": grenade,
+    "Projectiles/Tracer": tracer,
+    "Props/Pedestal": pedestal,
     "Animals/Boar": boar,
     "Trees/Pine": pine,
     "Trees/Oak": oak,
