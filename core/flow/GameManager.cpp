@@ -199,11 +199,8 @@ void GameManager::LoadNextAttempt() {
 }
 
 void GameManager::DefeatGame() {
-    engine::Ref<GameManager> self(this);
-    if (auto ui = UIManager::Instance())
-        ui->ShowDefeatPopup([self] {
-            if (self) self->RetryGame();
-        }, false);
+    // The popup drives the restart itself (retry, countdown, continue video).
+    if (auto ui = UIManager::Instance()) ui->ShowDefeatPopup({}, false);
 }
 
 void GameManager::TrackEvent(const std::string& name) {
