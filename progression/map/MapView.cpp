@@ -10,6 +10,7 @@
 #include "engine/core/Tween.h"
 #include "engine/core/TweenHelpers.h"
 #include "engine/ui/UiTweens.h"
+#include "economy/lootbox/LootBoxManager.h"
 #include "gameplay/levels/LevelManager.h"
 #include "progression/map/MissionBoxManager.h"
 #include "engine/data/Registry.h"
@@ -107,6 +108,8 @@ void MapView::BuildPin(int level, int lastPlayed, const PinTrail& slot, bool& mi
     if (pin) {
         pin->set_PinText(std::to_string(level + 1));
         pin->SetMissionLevel(missionLevel, passed, level + 1);
+        auto loot = Managers::LootBoxManager::Instance();
+        pin->SetLootBoxLevel(loot && loot->HasLootBox(level + 1), passed);
         pin->SetDifficultLevel(passed);
     }
     // A pin without dots keeps its own state; the dots and the pin show passed below L.
@@ -130,6 +133,8 @@ void MapView::PrepareLoopBackPin(int lastPlayed) {
     auto boxes = Managers::MissionBoxManager::Instance();
     pin->set_PinText(std::to_string(minLevel));
     pin->SetMissionLevel(boxes && boxes->HasMissionBox(minLevel), minLevel < lastPlayed, minLevel);
+    auto loot = Managers::LootBoxManager::Instance();
+    pin->SetLootBoxLevel(loot && loot->HasLootBox(minLevel), minLevel < lastPlayed);
     pin->set_State(true);
     pin->SetDifficultLevel(false);
     for (const auto& dot : loopBackPinTrail.indicators) {
