@@ -21,6 +21,7 @@
 #include "core/flow/UIManager.h"
 #include "engine/ui/Selectable.h"
 #include "gameplay/enemies/BattleLinks.h"
+#include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/hud/TopBarViewModel.h"
@@ -280,6 +281,10 @@ engine::Routine PlayerController::FPSOpen(float time) {
     if (auto enemies = Managers::EnemyManager::Instance()) {
         const Behaviours::LevelBehaviour* level = CurrentLevel();
         enemies->EnemyOutlineState(!(level && level->isBonus));
+        for (EnemyAdvanced* enemy : world().FindObjectsOfType<EnemyAdvanced>()) enemy->GunActionChange();
+        if (!enemies->enemyList.empty())
+            if (engine::GameObject* first = enemies->enemyList.front().get())
+                if (auto* enemy = first->GetComponent<EnemyAdvanced>()) enemy->AutoShotControl();
     }
     PlayCoverMusic();
     _carDriveEvent.Invoke(true);
