@@ -4,6 +4,7 @@
 #include "core/flow/GameManager.h"
 #include "core/media/AudioManager.h"
 #include "core/media/SettingsViewModel.h"
+#include "economy/purchases/IApController.h"
 #include "core/ui/UIModule.h"
 #include "engine/core/GameObject.h"
 
@@ -39,6 +40,7 @@ void SettingsModel::Close() {
 }
 
 void SettingsModel::RestorePurchase() {
+    if (auto& store = Controller::IApController::instance) store->RestorePurchases();
     set_Restore(false);
     // Shown only while "RestoreButton" is set, which the restore has just cleared: it stays hidden
     // on later openings too, since the popup's bind does not touch it.

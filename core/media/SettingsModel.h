@@ -37,7 +37,8 @@ public:
 
     // The close button: the popup closes.
     void Close();
-    // The restore button: "RestoreButton" is cleared and the button hidden.
+    // The restore button: the store controller restores purchases, "RestoreButton" is cleared
+    // and the button hidden.
     void RestorePurchase();
     // The restart button: the game manager's settings restart, then the popup closes.
     void Restart();

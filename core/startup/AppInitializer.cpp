@@ -16,6 +16,8 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/Registry.h"
 #include "engine/platform/Application.h"
+#include "economy/purchases/ShopControls.h"
+#include "services/ads/AppOpenAdManager.h"
 #include "services/notifications/NotificationManager.h"
 
 namespace Utilities {
@@ -94,6 +96,7 @@ engine::Routine AppInitializer::C_InitializeUserData() {
 }
 
 engine::Routine AppInitializer::C_InitializeStoreData() {
+    if (auto shop = Controls::ShopControls::Instance()) shop->Initialize();
     SetStep(InitializeState::GameStoreData);
     co_await engine::NextFrame{};
 }
@@ -109,6 +112,11 @@ engine::Routine AppInitializer::C_EnterGameWhenReady() {
                         if (self) self->OpenGame();
                     });
             } else if (loadingTime <= timer) {
+                // The app-open phase: its launch window ends with an ad or without one.
+                co_await engine::WaitUntil{[] {
+                    const auto& appOpen = AppOpenAdManager::Instance;
+                    return !appOpen || appOpen->AdShown;
+                }};
                 OpenGame();
             }
         }

@@ -1,5 +1,6 @@
 #include "economy/inventory/InventoryTypes.h"
 
+#include "economy/inventory/CoinsManager.h"
 #include "economy/inventory/InventoryManager.h"
 #include "engine/data/Registry.h"
 
@@ -7,6 +8,7 @@ namespace Registration {
 
 void RegisterInventoryTypes(engine::Registry& registry) {
     Managers::InventoryManager::Reflect(registry);
+    Managers::CoinsManager::Reflect(registry);
 }
 
 }  // namespace Registration

@@ -7,8 +7,10 @@
 #include "economy/offers/BundleData.h"
 #include "economy/offers/BundleGroupItem.h"
 #include "economy/offers/BundleItemModel.h"
+#include "economy/offers/BundleViewModel.h"
 #include "economy/offers/OfferWallManager.h"
 #include "economy/purchases/PurchaseGrantJournal.h"
+#include "economy/purchases/PurchaseSheet.h"
 #include "economy/purchases/ShopControls.h"
 #include "economy/shop/ShopManager.h"
 #include "core/data/ArmorItem.h"
@@ -19,6 +21,7 @@
 #include "engine/platform/Application.h"
 #include "engine/data/Registry.h"
 #include "engine/platform/CurrencyFormat.h"
+#include "sdk/purchasing/SimulatedStore.h"
 #include "sdk/purchasing/Store.h"
 #include "sdk/purchasing/StoreController.h"
 
@@ -52,6 +55,10 @@ void IApController::Awake() {
     engine::World::Current().DontDestroyOnLoad(gameObject());
     // A grant cut by a killed game is finished before anything else reads the balances.
     if (PurchaseGrantJournal::Recover()) ReloadOwnedItems();
+    // A player at the window (the real-time driver) confirms each purchase on the store's sheet;
+    // headless runs and tests on the step driver let the store answer by itself.
+    engine::World& world = engine::World::Current();
+    if (world.driver().realtime()) PurchaseSheet::InstallOn(Purchasing::Store::Of(world));
     BuildCatalogue();
 }
 
@@ -221,6 +228,9 @@ void IApController::GrantPack(const Datas::BundleData& pack, const Purchasing::P
     }
     if (noAds)
         if (auto controls = Controls::ShopControls::Instance()) controls->InvokeNoAdsBought();
+    // The store-packs popup, when the scene has one, shows the purchase on the pack's card.
+    if (auto* packs = engine::World::Current().FindObjectOfType<ViewModels::BundleViewModel>(true))
+        packs->OnPurchaseComplate(pack.purchaseID);
 }
 
 void IApController::GrantNoAds(const Purchasing::Product& product) {

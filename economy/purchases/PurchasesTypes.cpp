@@ -1,6 +1,7 @@
 #include "economy/purchases/PurchasesTypes.h"
 
 #include "economy/purchases/IApController.h"
+#include "economy/purchases/PurchaseSheet.h"
 #include "economy/purchases/ShopControls.h"
 #include "engine/data/Registry.h"
 
@@ -9,6 +10,7 @@ namespace Registration {
 void RegisterPurchasesTypes(engine::Registry& registry) {
     Controller::IApController::Reflect(registry);
     Controls::ShopControls::Reflect(registry);
+    Controller::PurchaseSheet::Reflect(registry);
 }
 
 }  // namespace Registration

@@ -89,8 +89,10 @@ Views::TopBarView* PlayerController::TopBarView() const {
     return bar ? bar->View() : nullptr;
 }
 
+// A registry without the top bar (a scene still being built) leaves the one found before.
 void PlayerController::FindTopBar() {
-    if (auto module = Kalmora::Core::UIModule::Instance()) topbar = module->Get<ViewModels::TopBarViewModel>();
+    if (auto module = Kalmora::Core::UIModule::Instance())
+        if (auto bar = module->Get<ViewModels::TopBarViewModel>()) topbar = bar;
 }
 
 void PlayerController::ShowClipBlock(bool shown) const {

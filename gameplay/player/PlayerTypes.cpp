@@ -8,21 +8,9 @@
 namespace Registration {
 
 namespace {
-// What the shooting and enemy code asks of the player.
+// The enemy manager sends the player on after a cleared group.
 void LinkPlayer() {
     using Controller::PlayerController;
-    BattleLinks::weaponMode = [] {
-        const PlayerController* p = PlayerController::player.get();
-        return p ? p->currentWeapon : Behaviours::WeaponType::Default;
-    };
-    BattleLinks::enemyBloodTemplate = [] {
-        const PlayerController* p = PlayerController::player.get();
-        return p ? p->enemyBlood : engine::TemplateRef{};
-    };
-    BattleLinks::coversAhead = [](Behaviours::WeaponType mode) {
-        const PlayerController* p = PlayerController::player.get();
-        return p ? p->CheckWeaponCoverCount(mode) : 0;
-    };
     BattleLinks::openTps = [](float delay) {
         if (PlayerController* p = PlayerController::player.get()) p->StartCoroutine(p->OpenTps(delay));
     };

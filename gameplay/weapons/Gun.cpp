@@ -17,6 +17,7 @@
 #include "engine/data/Instantiate.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "gameplay/enemies/BattleLinks.h"
 #include "gameplay/hud/TopBarViewModel.h"
 #include "gameplay/weapons/CharacterMotor.h"
 #include "gameplay/weapons/GunRecoil.h"
@@ -187,6 +188,9 @@ void Gun::Shoot() {
             ReportClip();
             return;
         }
+        // The last cartridge still fires; then the end rules decide.
+        if (BattleLinks::ClipRule()) --AmmoIn;
+        else if (Controller::PlayerController::kHealthRule) Clip = Datas::PlayerData::AssaultAmmo();
         gunState = 3;
         return;
     }
@@ -262,10 +266,13 @@ void Gun::GunReset() {
     ReportClip();
 }
 
+// Through the top bar the player found, which is the screen registry's.
 void Gun::ReportClip() const {
-    if (auto module = Kalmora::Core::UIModule::Instance())
-        if (auto bar = module->Get<ViewModels::TopBarViewModel>())
-            if (Models::TopBarModel* model = bar->Model()) model->Bullet.set_Value(Clip);
+    const Controller::PlayerController* player = Controller::PlayerController::player.get();
+    engine::Ref<ViewModels::TopBarViewModel> bar = player ? player->topbar : engine::Ref<ViewModels::TopBarViewModel>{};
+    if (!bar)
+        if (auto module = Kalmora::Core::UIModule::Instance()) bar = module->Get<ViewModels::TopBarViewModel>();
+    if (Models::TopBarModel* model = bar ? bar->Model() : nullptr) model->Bullet.set_Value(Clip);
 }
 
 void Gun::EndCooldown() {

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 #include "progression/leaderboard/LeaderBoardViewModel.h"
+#include "progression/results/TopBar.h"
 
 namespace Models {
 
@@ -95,6 +96,7 @@ void LeaderBoardModel::ApplyPromotion(int xp, int threshold) {
     playerCurrentXp = xp - threshold;
     ViewModels::LeaderBoardViewModel* vm = _leaderBoardViewModel.get();
     if (vm && vm->View() && vm->View()->notification) vm->View()->notification->SetActive(true);
+    Progression::TopBar::SetDiamond(PlayerData::Diamond());
     PlayerData::SetRankRewardData(PlayerData::RankRewardData() + leftOrder + 1);
     const std::string reward = "+" + std::to_string(PlayerData::RankRewardData());
     ShowRewardTexts(reward, reward);
@@ -182,6 +184,8 @@ void LeaderBoardModel::PayReward(int diamonds) {
     engine::tween::KillAll();
     ShowRewardTexts("0", "0");
     isRankReward.set_Value(false);
+    Progression::TopBar::SetDiamond(PlayerData::Diamond());
+    Progression::TopBar::SlideMoneyIn();
 }
 
 void LeaderBoardModel::Close() {
