@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/data/PlayerData.h"
+#include "core/flow/UIManager.h"
 #include "core/startup/AppManager.h"
 #include "core/util/EngineExtensions.h"
 #include "engine/core/Log.h"
@@ -252,6 +253,10 @@ void MapView::ShowButtonsAfterAnimation() {
     popIn(continueButton.get());
     const bool taken = Datas::PlayerData::IsTodayRewardTaken();
     if (DailyNotificationObje && !taken) DailyNotificationObje->SetActive(true);
+    // After the fourth level the daily reward opens by itself while today's is not taken.
+    if (!taken && Datas::PlayerData::LastPlayedLevel() == 4) {
+        if (auto ui = Managers::UIManager::Instance()) ui->DailyRewardPopupOpen();
+    }
 }
 
 void MapView::FixButtons() {
@@ -312,12 +317,26 @@ void MapView::AddListeners() {
     if (listening_) return;
     listening_ = true;
     if (continueButton) continueButton->onClick.Add({this, &MapView::OnContinueClicked});
+    if (leaderBoardButton) leaderBoardButton->onClick.Add({this, &MapView::OnLeaderBoardClicked});
+    if (dailyRewardButton) dailyRewardButton->onClick.Add({this, &MapView::OnDailyRewardClicked});
 }
 
 void MapView::RemoveListeners() {
     if (!listening_) return;
     listening_ = false;
     if (continueButton) continueButton->onClick.Remove({this, &MapView::OnContinueClicked});
+    if (leaderBoardButton) leaderBoardButton->onClick.Remove({this, &MapView::OnLeaderBoardClicked});
+    if (dailyRewardButton) dailyRewardButton->onClick.Remove({this, &MapView::OnDailyRewardClicked});
+}
+
+void MapView::OnLeaderBoardClicked() {
+    if (auto ui = Managers::UIManager::Instance()) ui->ShowLeaderBoard({});
+    if (leaderNotificationObje) leaderNotificationObje->SetActive(false);
+}
+
+void MapView::OnDailyRewardClicked() {
+    if (auto ui = Managers::UIManager::Instance()) ui->DailyRewardPopupOpen();
+    if (DailyNotificationObje) DailyNotificationObje->SetActive(false);
 }
 
 void MapView::OnContinueClicked() {

@@ -9,6 +9,7 @@
 #include "engine/data/Resources.h"
 #include "engine/ui/Selectable.h"
 #include "progression/ProgressionFixture.h"
+#include "progression/daily/DailyRewardViewModel.h"
 #include "progression/leaderboard/LeaderBoardViewModel.h"
 #include "progression/map/MapView.h"
 #include "progression/map/MissionBoxManager.h"
@@ -34,8 +35,9 @@ protected:
         victory = root->GetComponentInChildren<ViewModels::VictoryViewModel>(true);
         defeat = root->GetComponentInChildren<ViewModels::DefeatViewModel>(true);
         map = root->GetComponentInChildren<Views::MapView>(true);
-        ASSERT_TRUE(board && victory && defeat && map);
-        module->viewModels = {board, victory, defeat};
+        daily = root->GetComponentInChildren<ViewModels::DailyRewardViewModel>(true);
+        ASSERT_TRUE(board && victory && defeat && map && daily);
+        module->viewModels = {board, victory, defeat, daily};
         InitializeScreens();
     }
     void TearDown() override {
@@ -49,6 +51,7 @@ protected:
     ViewModels::VictoryViewModel* victory = nullptr;
     ViewModels::DefeatViewModel* defeat = nullptr;
     Views::MapView* map = nullptr;
+    ViewModels::DailyRewardViewModel* daily = nullptr;
 };
 
 TEST_F(ProgressionFlowTest, AWonLevelPaysThenTheMapLeadsToTheNextLevel) {
@@ -77,6 +80,7 @@ TEST_F(ProgressionFlowTest, AWonLevelPaysThenTheMapLeadsToTheNextLevel) {
     EXPECT_EQ(PlayerData::MoneyBoxDiamond(), 25 + 5);
 
     Seconds(2.0f);
+    EXPECT_TRUE(daily->View()->IsActive()) << "after the fourth level the daily reward opens by itself";
     ASSERT_TRUE(map->continueButton->gameObject().activeInHierarchy());
     EXPECT_EQ(map->trailPoints.at(4).pinView->PinText(), "5");
     EXPECT_TRUE(map->trailPoints.at(3).pinView->State()) << "the level just won is passed";
