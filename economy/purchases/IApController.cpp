@@ -7,6 +7,7 @@
 #include "economy/offers/BundleData.h"
 #include "economy/offers/BundleGroupItem.h"
 #include "economy/offers/BundleItemModel.h"
+#include "economy/offers/BundleViewModel.h"
 #include "economy/offers/OfferWallManager.h"
 #include "economy/purchases/PurchaseGrantJournal.h"
 #include "economy/purchases/PurchaseSheet.h"
@@ -227,6 +228,9 @@ void IApController::GrantPack(const Datas::BundleData& pack, const Purchasing::P
     }
     if (noAds)
         if (auto controls = Controls::ShopControls::Instance()) controls->InvokeNoAdsBought();
+    // The store-packs popup, when the scene has one, shows the purchase on the pack's card.
+    if (auto* packs = engine::World::Current().FindObjectOfType<ViewModels::BundleViewModel>(true))
+        packs->OnPurchaseComplate(pack.purchaseID);
 }
 
 void IApController::GrantNoAds(const Purchasing::Product& product) {

@@ -169,6 +169,9 @@ public:
     static int AmmunitionOf(Behaviours::WeaponType mode);
     // The physics layer of the interface.
     static constexpr int kInterfaceLayer = 5;
+    // The health rule of the game's end control; the game manager's setting takes its place
+    // once it holds one.
+    static constexpr bool kHealthRule = true;
 
 private:
     engine::WaypointMover* Mover() const;
@@ -186,10 +189,6 @@ private:
     void PlayCoverMusic();
 
     static Behaviours::LevelBehaviour* CurrentLevel();
-    // The health rule of the game's end control; the game manager's setting takes its place
-    // once it holds one.
-    static constexpr bool kHealthRule = true;
-
     // The aiming view is opening: further taps wait for it.
     bool fpsOpening_ = false;
 };

@@ -17,6 +17,7 @@
 #include "engine/data/Instantiate.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "gameplay/enemies/BattleLinks.h"
 #include "gameplay/hud/TopBarViewModel.h"
 #include "gameplay/weapons/CharacterMotor.h"
 #include "gameplay/weapons/GunRecoil.h"
@@ -187,6 +188,9 @@ void Gun::Shoot() {
             ReportClip();
             return;
         }
+        // The last cartridge still fires; then the end rules decide.
+        if (BattleLinks::ClipRule()) --AmmoIn;
+        else if (Controller::PlayerController::kHealthRule) Clip = Datas::PlayerData::AssaultAmmo();
         gunState = 3;
         return;
     }

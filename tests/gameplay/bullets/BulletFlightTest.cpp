@@ -13,6 +13,8 @@
 #include "core/startup/GameTypes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "gameplay/bullets/AsEnvironment.h"
+#include "gameplay/bullets/AsSniperManager.h"
 #include "gameplay/enemies/BattleFixture.h"
 #include "gameplay/killcam/AsActionCamera.h"
 #include "gameplay/killcam/AsActionPreset.h"
@@ -197,6 +199,40 @@ TEST_F(BulletFlightTest, GrenadeDamagesThroughTheZoneAndAgainByItsBlast) {
     EXPECT_TRUE(grenade->rayShootControl);
     EXPECT_EQ(s.root->transform().parent(), &level->transform());
     EXPECT_FALSE(s.root->GetComponent<engine::Rigidbody>()->isKinematic());
+}
+
+TEST_F(BulletFlightTest, GrenadeArcIsPredictedOntoItsTargetForTheKillCam) {
+    mode = Behaviours::WeaponType::GrenadeLauncher;
+    auto presets = KillCam();
+    auto s = MakeSoldier({0.0f, 0.0f, 30.0f}, 1000);
+    engine::GameObject& go = tw.Make("Grenade");
+    go.SetActive(false);
+    go.transform().set_position({0.0f, 1.0f, 0.0f});
+    // Aimed a little high: gravity brings the arc down through the soldier's body.
+    go.transform().set_rotation(engine::Quaternion::Euler(-2.2f, 0.0f, 0.0f));
+    go.AddComponent<engine::Rigidbody>().set_useGravity(true);
+    auto& grenade = go.AddComponent<AsBullet>();
+    grenade.bulletType = BulletType::GrenadeBullet;
+    grenade.DamageParameter = 1;
+    grenade.MuzzleVelocity = 60.0f;
+    grenade.explosionRadius = 3;
+    go.SetActive(true);
+    tw.Frames(60);
+    ASSERT_GE(presets[0]->calls.size(), 3u);
+    EXPECT_EQ(presets[0]->calls[1], "FirstDetected");  // the predicted arc met the soldier
+    EXPECT_EQ(presets[0]->calls.back(), "TargetHited");
+    EXPECT_EQ(s.damage->hp, 1000 - 70 - 6 * 70);
+}
+
+TEST_F(BulletFlightTest, SceneWindPushesABulletSideways) {
+    engine::GameObject& kit = tw.Make("SniperKit");
+    kit.AddComponent<AsEnvironment>().WindSpeed = {20.0f, 0.0f, 0.0f};
+    kit.AddComponent<AsSniperManager>();
+    auto bullet = Fire(BulletType::AssaultBullet, {0.0f, 1.0f, 0.0f}, 100.0f);
+    Seconds(1.0f);
+    ASSERT_TRUE(bullet);
+    EXPECT_FLOAT_EQ(bullet->WindSpeed.x, 20.0f);
+    EXPECT_NEAR(bullet->transform().position().x, 10.0f, 1.5f);  // half of 20 m/s² over one second
 }
 
 TEST(BulletSpeedTest, OneShotFliesTheSameAtEveryFrameRate) {

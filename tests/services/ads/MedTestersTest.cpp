@@ -23,6 +23,9 @@ TEST(MedTestersTest, ReadsTheRemoteTestUserListStrictly) {
         {R"({"MedTester": {"Id": "x"}})", false, 0},
         {R"({"MedTester": [)", false, 0},
         {"null", false, 0},
+        // A number past the range of a double, in a malformed text.
+        {R"({"MedTester": [{"I": 9e80000d",se}]})", false, 0},
+        {R"({"MedTester": [{"Id": "x", "Enabled": true, "n": 1e400}]})", false, 0},
     };
     for (const Case& c : cases) {
         MedTesters out;
