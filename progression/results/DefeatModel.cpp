@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/flow/GameManager.h"
 #include "core/ui/UIModule.h"
 #include "gameplay/player/PlayerController.h"
 #include "engine/core/Log.h"
@@ -44,7 +43,6 @@ void DefeatModel::ContinueSucceeded() {
         AdSuccess = true;
         Progression::TopBar::ShowMoney();
         InvokeClose();
-        if (auto game = Managers::GameManager::Instance()) game->RetryGame();
     });
 }
 
@@ -58,12 +56,12 @@ void DefeatModel::ContinueFailed() {
 }
 
 void DefeatModel::Retry() {
+    // The close callback is the game manager's restart (its fade cover, then the same level
+    // again): run through the callback only, so one retry restarts the level once.
     DoDelayed(RetryCloseDelay, [this] {
         Progression::TopBar::ShowMoney();
         InvokeClose();
     });
-    // The restart brings the fade cover in and closes this popup behind it.
-    if (auto game = Managers::GameManager::Instance()) game->RetryGame();
 }
 
 void DefeatModel::InvokeClose() {
