@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "core/flow/GameManager.h"
 #include "core/ui/UIModule.h"
+#include "gameplay/player/PlayerController.h"
 #include "engine/core/Log.h"
 #include "progression/results/DefeatViewModel.h"
+#include "progression/results/TopBar.h"
 
 namespace Models {
 
@@ -36,9 +39,12 @@ void DefeatModel::ContinueSucceeded() {
     if (continueSucceeded_) return;
     continueSucceeded_ = true;
     Locked.set_Value(false);
+    if (auto* player = Controller::PlayerController::player.get()) player->isGunControl = true;
     DoDelayed(ContinueRestartDelay, [this] {
         AdSuccess = true;
+        Progression::TopBar::ShowMoney();
         InvokeClose();
+        if (auto game = Managers::GameManager::Instance()) game->RetryGame();
     });
 }
 
@@ -52,7 +58,12 @@ void DefeatModel::ContinueFailed() {
 }
 
 void DefeatModel::Retry() {
-    DoDelayed(RetryCloseDelay, [this] { InvokeClose(); });
+    DoDelayed(RetryCloseDelay, [this] {
+        Progression::TopBar::ShowMoney();
+        InvokeClose();
+    });
+    // The restart brings the fade cover in and closes this popup behind it.
+    if (auto game = Managers::GameManager::Instance()) game->RetryGame();
 }
 
 void DefeatModel::InvokeClose() {

@@ -96,12 +96,20 @@ public:
         return RunUntil([&] { return world->activeSceneName() == name; }, maxFrames);
     }
 
-    // The active, interactable button (or any selectable) at PATH, or nullptr.
+    // The button (or any selectable) at PATH when a person could press it: active,
+    // interactable and drawn at its full size (not still growing in), or nullptr.
     engine::ui::Selectable* FindButton(std::string_view path) const {
         engine::GameObject* go = world->Find(path);
-        if (!go || !go->activeInHierarchy()) return nullptr;
+        if (!go || !go->activeInHierarchy() || !FullSize(*go)) return nullptr;
         auto* button = go->GetComponent<engine::ui::Selectable>();
         return button && button->IsInteractable() ? button : nullptr;
+    }
+    static bool FullSize(const engine::GameObject& go) {
+        for (const engine::Transform* t = &go.transform(); t; t = t->parent()) {
+            const engine::Vector3 s = t->localScale();
+            if (s.x < 0.999f || s.y < 0.999f) return false;
+        }
+        return true;
     }
     // Taps the middle of the control at PATH (a button, a switch): down in one frame, up in the
     // next. False (with a test failure naming it) when there is no active control there, or it
@@ -110,7 +118,7 @@ public:
         engine::GameObject* go = world->Find(path);
         engine::ui::RectTransform* rect = go && go->activeInHierarchy() ? engine::ui::RectOf(*go) : nullptr;
         auto* button = go ? go->GetComponent<engine::ui::Selectable>() : nullptr;
-        if (!rect || (button && !button->IsInteractable())) {
+        if (!rect || !FullSize(*go) || (button && !button->IsInteractable())) {
             ADD_FAILURE() << "no active control at " << path;
             return false;
         }
