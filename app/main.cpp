@@ -6,6 +6,7 @@
 // Exit codes: 0 success, 2 bad arguments, 1 an error was logged during a headless run (or the
 // game could not start).
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -14,8 +15,12 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/data/PlayerData.h"
+#include "gameplay/levels/LevelManager.h"
+#include "sdk/SimulationSettings.h"
 #include "core/startup/CommandLine.h"
 #include "core/startup/GameBootstrap.h"
 #include "engine/core/Log.h"
@@ -53,26 +58,35 @@ bool WriteHeadlessScreenshot(engine::World& world, const std::string& file) {
 
 int RunHeadless(Startup::GameBootstrap& boot, engine::World& world) {
     const auto wallStart = std::chrono::steady_clock::now();
+    auto wallSeconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    };
     const auto& options = boot.options();
+    int played = 0, won = 0;
+    // The level index is read before the game manager's own handler moves it on after a win.
+    auto onResult = [&](Models::LevelFinishedArgs args) {
+        ++played;
+        if (args.success) ++won;
+        std::printf("level %d: %s, game time %.2f s, wall time %.3f s\n", Datas::PlayerData::LastPlayedLevel() + 1,
+                    args.success ? "won" : "lost", static_cast<double>(world.time().time), wallSeconds());
+    };
+    const int key = 0;
+    engine::Delegate<Models::LevelFinishedArgs> progress(&key, onResult);
+    Managers::LevelManager::LevelCompleted.Add(progress);
+
     long long frames = 0;
-    int lastLevel = Datas::PlayerData::LastPlayedLevel();
     while (!g_stopRequested.load() && (!options.frames || frames < *options.frames)) {
         world.Step();
         ++frames;
-        const int level = Datas::PlayerData::LastPlayedLevel();
-        if (level != lastLevel) {
-            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-            std::printf("level %d: won, game time %.2f s, wall time %.3f s\n", lastLevel + 1,
-                        static_cast<double>(world.time().time), wall);
-            lastLevel = level;
-        }
     }
     if (!options.screenshot.empty()) WriteHeadlessScreenshot(world, options.screenshot);
     Shutdown(world);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("hoverfire: %lld frames, game time %.2f s, wall time %.3f s, next level %d, scene %s, %llu errors\n",
-                frames, static_cast<double>(world.time().time), wall, Datas::PlayerData::LastPlayedLevel() + 1,
-                world.activeSceneName().c_str(), static_cast<unsigned long long>(engine::log::ErrorCount()));
+    Managers::LevelManager::LevelCompleted.Remove(progress);
+    std::printf("hoverfire: %lld frames, game time %.2f s, wall time %.3f s, %d levels played, %d won, "
+                "next level %d, scene %s, %llu errors\n",
+                frames, static_cast<double>(world.time().time), wallSeconds(), played, won,
+                Datas::PlayerData::LastPlayedLevel() + 1, world.activeSceneName().c_str(),
+                static_cast<unsigned long long>(engine::log::ErrorCount()));
     return engine::log::ErrorCount() > 0 ? 1 : 0;
 }
 
@@ -108,6 +122,17 @@ int main(int argc, char** argv) {
     auto options = Startup::CommandLine::Parse(argc, argv, error);
     if (!options) {
         std::fprintf(stderr, "hoverfire: %s\n%s\n", error.c_str(), Startup::CommandLine::Usage().c_str());
+        return 2;
+    }
+    // --seed seeds the SDK simulations too, unless a --sim-seed says otherwise.
+    std::vector<std::string> simArgs = options->simArgs;
+    const bool simSeedGiven = std::any_of(simArgs.begin(), simArgs.end(),
+                                          [](const std::string& a) { return a.rfind("--sim-seed=", 0) == 0; });
+    if (options->seed && !simSeedGiven) simArgs.insert(simArgs.begin(), "--sim-seed=" + std::to_string(*options->seed));
+    const std::vector<std::string_view> simFlags(simArgs.begin(), simArgs.end());
+    std::string simUsage;
+    if (!sdk::ApplySimulationFlags(simFlags, &simUsage)) {
+        std::fprintf(stderr, "hoverfire: %s\n%s\n", simUsage.c_str(), Startup::CommandLine::Usage().c_str());
         return 2;
     }
     std::signal(SIGINT, OnStopSignal);

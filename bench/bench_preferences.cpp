@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/TempDir.h"
 
@@ -21,8 +22,7 @@ void BM_PreferencesSetStringInventory(benchmark::State& state) {
     auto store = engine::PreferencesStore::Open(dir.Sub("player.db"));
     std::string inventory = "{\"list\":[";
     for (int i = 0; i < 40; ++i)
-        inventory += (i ? "," : "") + std::string("{\"id\":\"") + std::to_string(100 + i) +
-                     "\",\"quantity\":1}";
+        inventory += engine::text::Concat({i ? "," : "", "{\"id\":\"", std::to_string(100 + i), "\",\"quantity\":1}"});
     inventory += "]}";
     for (auto _ : state) store->SetString("Inventory", inventory);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(inventory.size()));

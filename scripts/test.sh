@@ -1,10 +1,55 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds and runs the tests.
+#   ./scripts/test.sh             every test, normal build in build/
+#   ./scripts/test.sh --sanitize  every test built with clang under AddressSanitizer (leak detection
+#                                 on) and UndefinedBehaviorSanitizer, in build-asan/
+#   ./scripts/test.sh --thread    the threaded tests (main-thread posting, preferences, the settings
+#                                 store's save worker) under ThreadSanitizer, in build-tsan/
+# A sanitizer report stops the test program, so its test fails. Suppressions in .ci/sanitizers/
+# name third-party libraries only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-BUILD_DIR="${BUILD_DIR:-build}"
+MODE="${1:-}"
 JOBS="${JOBS:-$(nproc)}"
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD_DIR" -j "$JOBS"
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 600
+SUPPRESSIONS="$PWD/.ci/sanitizers"
+export HF_SOURCE_DIR="$PWD"
+
+case "$MODE" in
+  "")
+    BUILD_DIR="${BUILD_DIR:-build}"
+    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$BUILD_DIR" -j "$JOBS"
+    ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 600
+    ;;
+  --sanitize)
+    BUILD_DIR="${BUILD_DIR:-build-asan}"
+    CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DHF_SANITIZE=address,undefined -DHF_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$BUILD_DIR" -j "$JOBS"
+    # Mesa's GL library loads its software driver per display and unloads it when the display
+    # closes; LeakSanitizer then sees the driver's caches from a module that is gone and cannot
+    # tell whose they are. Keeping the driver loaded for the whole process leaves them reachable.
+    MESA_DRIVER="$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1 || true)"
+    if [ -n "$MESA_DRIVER" ]; then export LD_PRELOAD="$MESA_DRIVER"; fi
+    export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_init_order=1"
+    export LSAN_OPTIONS="suppressions=$SUPPRESSIONS/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 900
+    ;;
+  --thread)
+    BUILD_DIR="${BUILD_DIR:-build-tsan}"
+    THREADED=(test_engine_core test_engine_platform test_core_store)
+    CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DHF_SANITIZE=thread -DHF_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$BUILD_DIR" -j "$JOBS" --target "${THREADED[@]}"
+    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$SUPPRESSIONS/tsan.supp"
+    for t in "${THREADED[@]}"; do
+      "$BUILD_DIR/tests/$t" --gtest_brief=1
+    done
+    ;;
+  *)
+    echo "usage: $0 [--sanitize | --thread]" >&2
+    exit 2
+    ;;
+esac

@@ -4,7 +4,8 @@
 // changes nothing.
 //
 // Registered names:
-//   components  Managers.AudioManager, Utilities.ButtonAudio, Managers.LocalizationManager
+//   components  Managers.AudioManager, Utilities.ButtonAudio, Managers.LocalizationManager,
+//               Views.SettingsView, ViewModels.SettingsViewModel
 //   records     Managers.AudioBanks (the bank file), Localization.SharedEntry,
 //               Localization.StringTableFile, Localization.LanguageFile (the string tables)
 

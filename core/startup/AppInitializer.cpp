@@ -16,6 +16,9 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/Registry.h"
 #include "engine/platform/Application.h"
+#include "economy/purchases/ShopControls.h"
+#include "services/ads/AppOpenAdManager.h"
+#include "services/notifications/NotificationManager.h"
 
 namespace Utilities {
 
@@ -84,11 +87,16 @@ engine::Routine AppInitializer::C_InitializeGameConfig() {
 }
 
 engine::Routine AppInitializer::C_InitializeUserData() {
+    if (auto notifications = Managers::NotificationManager::Instance()) {
+        notifications->Initialize();
+        notifications->ScheduleLocalNotifications();
+    }
     OnUserDataInitialized(true);
     co_await engine::NextFrame{};
 }
 
 engine::Routine AppInitializer::C_InitializeStoreData() {
+    if (auto shop = Controls::ShopControls::Instance()) shop->Initialize();
     SetStep(InitializeState::GameStoreData);
     co_await engine::NextFrame{};
 }
@@ -104,6 +112,11 @@ engine::Routine AppInitializer::C_EnterGameWhenReady() {
                         if (self) self->OpenGame();
                     });
             } else if (loadingTime <= timer) {
+                // The app-open phase: its launch window ends with an ad or without one.
+                co_await engine::WaitUntil{[] {
+                    const auto& appOpen = AppOpenAdManager::Instance;
+                    return !appOpen || appOpen->AdShown;
+                }};
                 OpenGame();
             }
         }

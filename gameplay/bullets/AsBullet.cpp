@@ -4,6 +4,7 @@
 
 #include "core/data/PlayerData.h"
 #include "core/media/AudioManager.h"
+#include "core/util/ObjectPool.h"
 #include "core/util/ObjectPoolExtensions.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -113,7 +114,8 @@ void AsBullet::Start() {
 
     bulletAudioSource = GetComponent<engine::AudioSource>();
     if (bulletAudioSource) {
-        if (auto audio = Managers::AudioManager::Instance()) audio->Register(bulletAudioSource);
+        audio_ = Managers::AudioManager::Instance();
+        if (audio_) audio_->Register(bulletAudioSource);
         bulletAudioSource->set_clip(soundGunFire);
         bulletAudioSource->set_pitch(1.0f + engine::Random::Range(-randomSoundPitch, randomSoundPitch));
         bulletAudioSource->Play();
@@ -291,13 +293,11 @@ void AsBullet::RunningDetectTarget() {
 }
 
 void AsBullet::GrenadeExplode() {
+    // The effect goes where the bullet struck: an impact of the first sweep lies up to its length
+    // ahead of the bullet, which has not flown yet, and a fast rocket is a step past its impact.
     if (!explosionEffect.empty()) {
-        explosionFX = ObjectPoolExtensions::Spawn(explosionEffect, transform().position(), engine::Quaternion::identity,
-                                                  &transform());
-        if (explosionFX) {
-            explosionFX->transform().set_localPosition({});
-            explosionFX->transform().SetParent(nullptr, true);
-        }
+        pool_ = Utilities::ObjectPool::Instance();
+        explosionFX = ObjectPoolExtensions::Spawn(explosionEffect, hit.point, engine::Quaternion::identity);
     }
     // The centre sits off the impact along the normal's height and depth, never its width.
     const engine::Vector3 centre = hit.point + engine::Vector3{0.0f, hit.normal.y * 1.5f, hit.normal.z * 1.5f};
@@ -310,6 +310,11 @@ void AsBullet::GrenadeExplode() {
         if (auto* outline = collider->gameObject().GetComponent<engine::OutlineHighlight>()) outline->set_enabled(false);
         engine::Rigidbody* body = collider->attachedRigidbody();
         if (!body || body->gameObject().CompareTag("Player")) continue;
+        // The bones of an enemy stay with it: its dead body takes their place, pushed by the blast,
+        // and loose bones would show the enemy twice.
+        if (!body->gameObject().GetComponent<DamageManager>() && body->gameObject().GetComponentInParent<DamageManager>()) {
+            continue;
+        }
         body->transform().SetParent(BattleLinks::CurrentLevel(), true);
         body->set_isKinematic(false);
         body->AddExplosionForce(static_cast<float>(Damage), transform().position(), radius, kExplosionUpwardsModifier);
@@ -326,7 +331,7 @@ void AsBullet::GrenadeExplode() {
 
 engine::Routine AsBullet::RecycleExplosionFx(float seconds) {
     co_await engine::WaitForSeconds{seconds};
-    if (explosionFX) ObjectPoolExtensions::Recycle(*explosionFX);
+    if (explosionFX && pool_) pool_->Recycle(*explosionFX);
     explosionFX.reset();
 }
 
@@ -359,8 +364,6 @@ void AsBullet::DrawTrace(const engine::Vector3& origin, const engine::Vector3& d
 }
 
 void AsBullet::OnDestroy() {
-    if (bulletAudioSource) {
-        if (auto audio = Managers::AudioManager::Instance()) audio->Unregister(bulletAudioSource);
-    }
-    if (explosionFX) ObjectPoolExtensions::Recycle(*explosionFX);
+    if (bulletAudioSource && audio_) audio_->Unregister(bulletAudioSource);
+    if (explosionFX && pool_) pool_->Recycle(*explosionFX);
 }

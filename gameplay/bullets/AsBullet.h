@@ -13,8 +13,8 @@
 //    over the distance flown since the last step (ending where the bullet is now) and, when that
 //    hit nothing, the running kill-cam detection. Contact events are never used to find hits.
 //
-// Impacts go to the hit zone of the struck collider (AsBulletHiter::OnHit), always after the
-// kill-cam preset has been told (TargetHited); grenades and cockpit rockets then explode over an
+// Impacts go to the hit zone of the struck collider (AsBulletHiter::OnHit), after the kill-cam
+// preset has been told (TargetHited; impacts of the first sweep never reach it); grenades and cockpit rockets then explode over an
 // area. Hitting a collider tagged as an ally loses the level a second later.
 //
 // Flight speed: the rigid body's velocity is the forward direction x MuzzleVelocity x the
@@ -45,6 +45,13 @@ class GameObject;
 class Registry;
 class Rigidbody;
 }  // namespace engine
+
+namespace Managers {
+class AudioManager;
+}
+namespace Utilities {
+class ObjectPool;
+}
 
 class AsActionPreset;
 class AsBulletHiter;
@@ -195,6 +202,10 @@ private:
     engine::Routine RecycleExplosionFx(float seconds);
 
     bool TagIn(const std::vector<std::string>& tags, const std::string& tag) const;
+    // The audio manager and the pool this bullet used, so that its end never looks them up
+    // (or makes them) while the scene is being torn down.
+    engine::Ref<Managers::AudioManager> audio_;
+    engine::Ref<Utilities::ObjectPool> pool_;
     void DrawTrace(const engine::Vector3& origin, const engine::Vector3& direction, float length);
     // Steps 2 to 11 of one sweep hit; returns false when the hit is skipped.
     bool ProcessSweepHit(const engine::RaycastHit& h, const engine::Vector3& direction, bool first);

@@ -2,7 +2,59 @@
 
 #include <climits>
 
+#include "core/media/AudioManager.h"
+#include "core/util/SingletonBehaviour.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "gameplay/hud/TopBarModel.h"
+#include "gameplay/hud/TopBarView.h"
+#include "gameplay/hud/TopBarViewModel.h"
+#include "gameplay/player/PlayerController.h"
+
 using Behaviours::WeaponType;
+
+namespace {
+
+Controller::PlayerController* Player() { return Controller::PlayerController::player.get(); }
+
+}  // namespace
+
+void BattleLinks::ConnectGame() {
+    hurtPlayer = [](float damage) {
+        auto* player = Player();
+        if (!player) return;
+        player->health -= damage;
+        ViewModels::TopBarViewModel* bar = player->topbar.get();
+        if (!bar || !bar->Model()) return;
+        bar->Model()->HealthFXState.set_Value(true);
+        bar->Model()->Health.set_Value(player->health);
+    };
+    enemyShot = [](bool rocket) {
+        auto* player = Player();
+        if (!player) return engine::TemplateRef{};
+        return rocket ? player->enemyRocketBullet : player->enemyBullet;
+    };
+    activeRig = []() -> engine::Transform* {
+        auto* player = Player();
+        return player && player->fpsModGameObject ? &player->fpsModGameObject->transform() : nullptr;
+    };
+    playRadio = [](int i) {
+        auto* player = Player();
+        auto audio = Managers::AudioManager::Instance();
+        if (!player || !player->heliRadio || !audio) return;
+        // A radio bank shorter than the design expects plays nothing.
+        if (i < 0 || i >= static_cast<int>(audio->_radioSounds.size())) return;
+        player->heliRadio->set_clip(audio->_radioSounds[static_cast<std::size_t>(i)]);
+        player->heliRadio->Play();
+    };
+    healthIndicator = [](bool shown) {
+        auto* player = Player();
+        ViewModels::TopBarViewModel* bar = player ? player->topbar.get() : nullptr;
+        Views::TopBarView* view = bar ? bar->View() : nullptr;
+        if (view && view->HealthIndicatorFX()) view->HealthIndicatorFX()->SetActive(shown);
+    };
+}
 
 WeaponType BattleLinks::WeaponMode() { return weaponMode ? weaponMode() : WeaponType::Default; }
 
@@ -43,6 +95,26 @@ bool BattleLinks::ClipRule() { return clipRule ? clipRule() : false; }
 
 engine::Event<bool>* BattleLinks::TimeScaleAction() { return timeScaleAction ? timeScaleAction() : nullptr; }
 
+void BattleLinks::HurtPlayer(float damage) {
+    if (hurtPlayer) hurtPlayer(damage);
+}
+
+engine::TemplateRef BattleLinks::EnemyShot(bool rocket) { return enemyShot ? enemyShot(rocket) : engine::TemplateRef{}; }
+
+engine::Transform* BattleLinks::ActiveRig() { return activeRig ? activeRig() : nullptr; }
+
+void BattleLinks::PlayRadio(int i) {
+    if (playRadio) playRadio(i);
+}
+
+void BattleLinks::ShowTapHint() {
+    if (showTapHint) showTapHint();
+}
+
+void BattleLinks::HealthIndicator(bool shown) {
+    if (healthIndicator) healthIndicator(shown);
+}
+
 void BattleLinks::Clear() {
     weaponMode = nullptr;
     enemyBloodTemplate = nullptr;
@@ -57,4 +129,10 @@ void BattleLinks::Clear() {
     takeCover = nullptr;
     clipRule = nullptr;
     timeScaleAction = nullptr;
+    hurtPlayer = nullptr;
+    enemyShot = nullptr;
+    activeRig = nullptr;
+    playRadio = nullptr;
+    showTapHint = nullptr;
+    healthIndicator = nullptr;
 }

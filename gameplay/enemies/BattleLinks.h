@@ -4,8 +4,9 @@
 // template), the current level (its root, its result, its cover counts), the top bar's hit
 // marker, the victory tally and the game manager (the clip rule, the dead bodies' physics switch).
 //
-// The owners of those parts fill the links in once, when the game's types are registered; tests
-// fill them with their own recorders. A link left empty answers as a scene without that part:
+// ConnectGame fills the links to the parts the game already has, when the game's types are
+// registered; the owners of the others fill theirs the same way; tests fill them with their own
+// recorders. A link left empty answers as a scene without that part:
 // weapon mode Default, no covers ahead, a full clip, no level root, and every report is dropped.
 // So bullets, hit zones and enemies run (and are tested) on their own, and the order in which
 // the game's folders come up does not matter. Main thread only.
@@ -52,6 +53,19 @@ public:
     // The game manager's list of dead-body physics switches (pause and kill cam).
     static inline std::function<engine::Event<bool>*()> timeScaleAction;
 
+    // Takes DAMAGE off the player's health and shows the health effect and value on the top bar.
+    static inline std::function<void(float)> hurtPlayer;
+    // The player's shot template for enemies: the rocket (ROCKET) or the rifle bullet.
+    static inline std::function<engine::TemplateRef(bool)> enemyShot;
+    // The player's active first-person rig.
+    static inline std::function<engine::Transform*()> activeRig;
+    // Plays entry I of the radio bank on the helicopter's radio.
+    static inline std::function<void(int)> playRadio;
+    // Shows the tap-to-play hint.
+    static inline std::function<void()> showTapHint;
+    // Shows or hides the top bar's health-indicator effect.
+    static inline std::function<void(bool)> healthIndicator;
+
     // The calls, each answering as described above when its link is empty.
     static Behaviours::WeaponType WeaponMode();
     static engine::TemplateRef EnemyBlood();
@@ -66,7 +80,17 @@ public:
     static void TakeCover(Behaviours::WeaponType mode);
     static bool ClipRule();
     static engine::Event<bool>* TimeScaleAction();
+    static void HurtPlayer(float damage);
+    static engine::TemplateRef EnemyShot(bool rocket);
+    static engine::Transform* ActiveRig();
+    static void PlayRadio(int i);
+    static void ShowTapHint();
+    static void HealthIndicator(bool shown);
 
+    // Fills the links to the player's health, shots, rig and radio and to the top bar's health
+    // indicator. Called once when the game's types are registered; the player, level and top-bar
+    // folders fill their own links the same way.
+    static void ConnectGame();
     // Empties every link (tests, and a game scene that goes away).
     static void Clear();
 };

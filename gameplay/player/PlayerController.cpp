@@ -4,7 +4,6 @@
 #include "core/media/AudioManager.h"
 #include "core/ui/UIModule.h"
 #include "core/util/ObjectPoolExtensions.h"
-#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -16,7 +15,17 @@
 #include "engine/kits/SplineFollower.h"
 #include "engine/kits/WaypointMover.h"
 #include "engine/ui/EventSystem.h"
+#include "core/media/VibrationManager.h"
+#include "core/flow/EndControl.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/UIManager.h"
+#include "engine/ui/Selectable.h"
+#include "gameplay/enemies/BattleLinks.h"
+#include "gameplay/enemies/EnemyController.h"
+#include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/hud/TopBarViewModel.h"
+#include "gameplay/weapons/Gun.h"
+#include "gameplay/player/AnimationController.h"
 #include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/levels/PathController.h"
@@ -27,6 +36,7 @@ void PlayerController::Reflect(engine::Registry& registry) {
     registry.Component<PlayerController>("Controller.PlayerController")
         .Field("isAction", &PlayerController::isAction)
         .Field("isGunControl", &PlayerController::isGunControl)
+        .Field("_animationController", &PlayerController::_animationController)
         .Field("currSpeed", &PlayerController::currSpeed)
         .Field("currentRunAnim", &PlayerController::currentRunAnim)
         .Field("mForwardpauseTime", &PlayerController::mForwardpauseTime)
@@ -60,7 +70,11 @@ void PlayerController::Reflect(engine::Registry& registry) {
         .Field("RotationSpeed", &PlayerController::RotationSpeed)
         .Method("MoveForwardFront", &PlayerController::MoveForwardFront)
         .Method("FPSOpen", &PlayerController::FPSOpen)
+        .Method("OpenTps", &PlayerController::OpenTps)
         .Method("DeadTps", &PlayerController::DeadTps)
+        .Method("DeadBomb", &PlayerController::DeadBomb)
+        .Method("TargetPathChange", &PlayerController::TargetPathChange)
+        .Method("FirstCoverLook", &PlayerController::FirstCoverLook)
         .Method("bonusShowTps", &PlayerController::bonusShowTps)
         .Method("PlayerReset", &PlayerController::PlayerReset)
         .Method("SpawnHealthCrate", &PlayerController::SpawnHealthCrate)
@@ -79,8 +93,10 @@ Views::TopBarView* PlayerController::TopBarView() const {
     return bar ? bar->View() : nullptr;
 }
 
+// A registry without the top bar (a scene still being built) leaves the one found before.
 void PlayerController::FindTopBar() {
-    if (auto module = Kalmora::Core::UIModule::Instance()) topbar = module->Get<ViewModels::TopBarViewModel>();
+    if (auto module = Kalmora::Core::UIModule::Instance())
+        if (auto bar = module->Get<ViewModels::TopBarViewModel>()) topbar = bar;
 }
 
 void PlayerController::ShowClipBlock(bool shown) const {
@@ -89,8 +105,7 @@ void PlayerController::ShowClipBlock(bool shown) const {
 }
 
 void PlayerController::PlayAnimation(const std::string& state) const {
-    if (state.empty()) return;
-    if (auto* animator = GetComponent<engine::Animator>()) animator->Play(state);
+    if (AnimationController* animation = _animationController.get()) animation->ChangeAnimStateString(state);
 }
 
 void PlayerController::SetEngineVolume(float volume) const {
@@ -118,7 +133,27 @@ void PlayerController::ShowThirdPerson(bool shown) const {
     if (engine::GameObject* model = tpsCharacter.get()) model->SetActive(shown);
 }
 
+// The screen manager of the game scene, when there is one (a scene built in code has none).
+Managers::UIManager* PlayerController::Ui() {
+    const engine::World* world = engine::World::CurrentOrNull();
+    return world ? world->FindObjectOfType<Managers::UIManager>() : nullptr;
+}
+
+void PlayerController::ShowUi(engine::GameObject* (*pick)(Managers::UIManager&), bool shown) {
+    Managers::UIManager* ui = Ui();
+    if (engine::GameObject* go = ui ? pick(*ui) : nullptr) go->SetActive(shown);
+}
+
+engine::GameObject* PlayerController::CrossHair(Managers::UIManager& ui) { return ui.crossHair.get(); }
+engine::GameObject* PlayerController::ZoomCrossHair(Managers::UIManager& ui) { return ui.zoomCrossHairUI.get(); }
+engine::GameObject* PlayerController::TapToPlay(Managers::UIManager& ui) { return ui.tapToPlay.get(); }
+engine::GameObject* PlayerController::SkipButton(Managers::UIManager& ui) {
+    engine::ui::Button* button = ui.skipButton.get();
+    return button ? &button->gameObject() : nullptr;
+}
+
 void PlayerController::Awake() {
+    if (!_animationController) _animationController = GetComponent<AnimationController>();
     player = this;
     paths = PathController::pathController;
     startRot = transform().rotation();
@@ -143,11 +178,14 @@ void PlayerController::Start() {
 // tap on the interface (a button of the top bar, say) never does.
 void PlayerController::Update() {
     if (engine::Input::GetMouseButtonDown(0)) {
+        ShowUi(&TapToPlay, false);
         const engine::ui::EventSystem* events = engine::ui::EventSystem::current();
         const engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
         const bool onInterface = events && (events->IsPointerOverGameObject() ||
                                             (selected && selected->layer() == kInterfaceLayer));
-        if (!onInterface && !selected && isGunControl && !RigActive() && !fpsOpening_) {
+        auto enemies = Managers::EnemyManager::Instance();
+        const bool enemiesLive = enemies && !enemies->enemyList.empty();
+        if (!onInterface && !selected && isGunControl && !RigActive() && enemiesLive && !fpsOpening_) {
             fpsOpening_ = true;
             StartCoroutine(FPSOpen(0.0f));
         }
@@ -190,6 +228,7 @@ void PlayerController::CoverStopAnim(Behaviours::WeaponType weaponType, float pa
     currentWeapon = weaponType;
     FindTopBar();
     if (!_audioManager) _audioManager = Managers::AudioManager::Instance();
+    ShowUi(&ZoomCrossHair, weaponType == Behaviours::WeaponType::SniperRifle);
     if (weaponType != Behaviours::WeaponType::Default) {
         const auto index = static_cast<std::size_t>(weaponType);
         fpsModGameObject = index < weapons.size() ? weapons[index] : engine::Ref<engine::GameObject>{};
@@ -197,6 +236,7 @@ void PlayerController::CoverStopAnim(Behaviours::WeaponType weaponType, float pa
         if (Views::TopBarView* view = TopBarView()) view->ShowBulletType(weaponType);
     }
     SetEngineVolume(0.074f);
+    TargetPathChange();
     lookControl = true;
     isGunControl = isControl;
     if (engine::GameObject* rig = Rig()) rig->transform().set_localPosition(transform().localPosition() + fpscamAlign);
@@ -228,17 +268,142 @@ engine::Routine PlayerController::FPSOpen(float time) {
     engine::Time::set_fixedDeltaTime(0.02f);
     co_await engine::WaitForSeconds{time == 0.0f ? 1.0f : 0.25f};
 
+    ShowUi(&SkipButton, false);
     ShowThirdPerson(false);
     if (engine::GameObject* rig = Rig()) {
         FaceLookTarget(*rig);
         rig->SetActive(true);
     }
+    ShowUi(&CrossHair, true);
     lookControl = false;
     fpsOpening_ = false;
+    if (auto enemies = Managers::EnemyManager::Instance()) {
+        const Behaviours::LevelBehaviour* level = CurrentLevel();
+        enemies->EnemyOutlineState(!(level && level->isBonus));
+    }
     PlayCoverMusic();
     _carDriveEvent.Invoke(true);
     ShowClipBlock(true);
+    if (Models::TopBarModel* bar = TopBar())
+        if (const Gun* gun = Gun::ActiveGun(); gun && gun->weaponType == currentWeapon) bar->Bullet.set_Value(gun->Clip);
     PlayAnimation("Empty");
+}
+
+Behaviours::LevelBehaviour* PlayerController::CurrentLevel() {
+    auto manager = Managers::LevelManager::Instance();
+    return manager ? manager->CurrentLevel.get() : nullptr;
+}
+
+void PlayerController::TargetPathChange() {
+    auto enemies = Managers::EnemyManager::Instance();
+    if (!enemies) return;
+    lookTarget = enemies->ChangelookAt;
+    if (!lookTarget) {
+        const Controller::EnemyController* groups = Controller::EnemyController::enemy.get();
+        const int index = enemies->spawnOpenCounter;
+        if (groups && index >= 0 && index < static_cast<int>(groups->enemyPosList.size()))
+            if (const engine::GameObject* group = groups->enemyPosList[static_cast<std::size_t>(index)].get())
+                lookTarget = &group->transform();
+    }
+    if (enemies->spawnOpenCounter == 0) FirstCoverLook();
+}
+
+void PlayerController::FirstCoverLook() {
+    lookControl = false;
+    const engine::Transform* target = lookTarget.get();
+    if (!target) return;
+    const engine::Vector3 here = transform().position();
+    const engine::Vector3 direction{target->position().x - here.x, 0.0f, target->position().z - here.z};
+    if (direction.sqrMagnitude() > 0.0f) transform().set_rotation(engine::Quaternion::LookRotation(direction));
+}
+
+bool PlayerController::HealthRule() {
+    const engine::World* world = engine::World::CurrentOrNull();
+    const Managers::GameManager* game = world ? world->FindObjectOfType<Managers::GameManager>() : nullptr;
+    return !game || Managers::HasFlag(game->EndControl, Managers::EndControl::Health);
+}
+
+// The clip rule is the enemy side's link to the game manager, so that the guns and the enemy
+// manager always read the same rule.
+bool PlayerController::ClipRule() { return BattleLinks::ClipRule(); }
+
+std::optional<bool> PlayerController::EndOfPathResult(bool healthRule, bool clipRule, bool groupsLeft, float health,
+                                                      int clip) {
+    if (healthRule && clipRule) return !(groupsLeft && (health <= 0.0f || clip <= 0));
+    if (healthRule) return !(groupsLeft && health <= 0.0f);
+    if (clipRule) return !(groupsLeft && clip <= 0);
+    return std::nullopt;
+}
+
+// Health exactly 0 still flies on. A level that ends here with a loss (or with the helicopter
+// shot down while no rule decides) is left to the defeat flow: the fly-away starts only for a
+// level that is not lost, so a lost level never flies off for ever instead of reaching the
+// defeat popup.
+engine::Routine PlayerController::OpenTps(float time) {
+    engine::Time::set_fixedDeltaTime(0.02f);
+    Behaviours::LevelBehaviour* level = CurrentLevel();
+    if (level) level->HookNextCover();
+    ShowUi(&TapToPlay, false);
+    if (level && level->lookATMove) movelookTarget = level->lookATMove;
+    if (!(level && level->isBonus)) {
+        engine::Time::set_timeScale(1.0f);
+        if (const engine::WaypointMover* mover = Mover())
+            if (const engine::Transform* next = mover->nextWaypoint()) {
+                const engine::Vector3 direction = next->position() - transform().position();
+                if (direction.sqrMagnitude() > 0.0f) transform().set_rotation(engine::Quaternion::LookRotation(direction));
+            }
+        lookControl = false;
+        isGunControl = false;
+    }
+    co_await engine::WaitForSeconds{time};
+
+    if (engine::GameObject* rig = Rig()) rig->SetActive(false);
+    ShowThirdPerson(true);
+    ShowUi(&CrossHair, false);
+    auto enemies = Managers::EnemyManager::Instance();
+    const int groupsLeft = enemies ? enemies->currentLevel_enemyCounter : 0;
+    if (health >= 0.0f && groupsLeft >= 1 && !dead) {
+        MoveForwardFront();
+    } else {
+        const Gun* gun = Gun::ActiveGun();
+        std::optional<bool> result =
+            EndOfPathResult(HealthRule(), ClipRule(), groupsLeft > 0, health, gun ? gun->Clip : 0);
+        if (!result && health < 0.0f) result = false;
+        if (result && level) level->LevelCompleteState(*result, 0.0f, "opentps");
+        SetEngineVolume(0.0f);
+        if (!result || *result) StartCoroutine(VictoryTps(true));
+    }
+    if (engine::GameObject* rig = Rig())
+        if (auto* follower = rig->GetComponentInChildren<engine::SplineFollower>(true)) follower->Stop();
+    ShowClipBlock(false);
+}
+
+// Runs in real time until the victory popup stops time.
+engine::Routine PlayerController::VictoryTps(bool /*victory*/) {
+    PlayAnimation(currentWeapon == Behaviours::WeaponType::CockpitRocket ||
+                          currentWeapon == Behaviours::WeaponType::CockpitMachine
+                      ? "HelicopterStartCockpit"
+                      : "HelicopterStartRight");
+    movelookTarget.reset();
+    engine::Ref<engine::GameObject> model = tpsCharacter;
+    while (true) {
+        co_await engine::WaitForSecondsRealtime{0.001f};
+        if (engine::GameObject* m = model.get()) m->transform().Translate(engine::Vector3{0.0f, 0.0f, 0.2f});
+        if (engine::Time::timeScale() == 0.0f) co_return;
+    }
+}
+
+engine::Routine PlayerController::DeadBomb(float t) {
+    isGunControl = false;
+    co_await engine::WaitForSeconds{t};
+    if (engine::GameObject* rig = Rig()) rig->SetActive(false);
+    Behaviours::LevelBehaviour* level = CurrentLevel();
+    if (const engine::Template* wreck = ragdollHeli.get())
+        engine::Instantiate(*wreck, transform().position() - engine::Vector3::up * 5.0f, wreck->rotation(),
+                            level ? &level->transform() : nullptr);
+    Managers::VibrationManager::Vibrate(engine::HapticPattern::Failure);
+    co_await engine::WaitForSeconds{t + 0.5f};
+    ShowThirdPerson(false);
 }
 
 // The cover music changes only with the weapon mode; the sniper and grenade covers take a level
@@ -271,6 +436,8 @@ void PlayerController::MoveForwardFront() {
         mover->Pause(mForwardpauseTime);
         mover->ChangeSpeed(Datas::PlayerData::HelicopterSpeed());
     }
+    TargetPathChange();
+    ShowUi(&CrossHair, false);
     SetEngineVolume(0.148f);
     PlayRadio(2);
 }
@@ -285,6 +452,7 @@ engine::Routine PlayerController::DeadTps(float t) {
 engine::Routine PlayerController::bonusShowTps(float t) {
     co_await engine::WaitForSeconds{t};
     isGunControl = false;
+    ShowUi(&CrossHair, false);
     if (engine::GameObject* rig = Rig()) rig->SetActive(false);
     ShowThirdPerson(true);
 }

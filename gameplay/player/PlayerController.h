@@ -19,6 +19,7 @@
 // in game time, except the victory flight, which ticks in real time. Nothing cancels them; several
 // may run at once. Main thread only.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ class WaypointMover;
 
 namespace Managers {
 class AudioManager;
+class UIManager;
+}
+namespace Behaviours {
+class LevelBehaviour;
 }
 namespace Models {
 class TopBarModel;
@@ -53,6 +58,7 @@ class TopBarView;
 
 namespace Controller {
 
+class AnimationController;
 class PathController;
 
 class PlayerController final : public engine::Component {
@@ -74,6 +80,8 @@ public:
     inline static engine::Ref<PlayerController> player;
     // Aiming and firing allowed.
     bool isGunControl = false;
+    // The helicopter's animation player, taken from the same object at creation when not set.
+    engine::Ref<AnimationController> _animationController;
     float currSpeed = 0.0f;
     // Animation state to play when leaving the current cover, and the mover's pause then.
     std::string currentRunAnim;
@@ -125,6 +133,19 @@ public:
                        const engine::Vector3& fpscamAlign);
     // Enter first-person aiming (TIME 0 from a tap, 1 from the skip flow).
     engine::Routine FPSOpen(float time);
+    // Leave first person after a cleared group, then fly on or end the level.
+    engine::Routine OpenTps(float time);
+    // The result OpenTps reports when the level ends there: under the health rule a level with
+    // groups left is lost when health is used up, under the clip rule when the clip is empty;
+    // nothing (no rule) when neither rule is set.
+    static std::optional<bool> EndOfPathResult(bool healthRule, bool clipRule, bool groupsLeft, float health, int clip);
+    // The fly-away at the end of a won level; VICTORY is not read.
+    engine::Routine VictoryTps(bool victory);
+    // The crash of the helicopter.
+    engine::Routine DeadBomb(float t);
+    // Choose lookTarget for the current enemy group, and turn to it at once at the first group.
+    void TargetPathChange();
+    void FirstCoverLook();
     // Leave the cover and fly to the next one.
     void MoveForwardFront();
     // Shot-down view without crash.
@@ -149,6 +170,11 @@ public:
     static int AmmunitionOf(Behaviours::WeaponType mode);
     // The physics layer of the interface.
     static constexpr int kInterfaceLayer = 5;
+    // The game manager's end rules: a level is lost when health is used up (health rule) or when
+    // a clip runs dry (clip rule). Without a game manager (a scene built in code) the health
+    // rule holds, as the game scene sets it.
+    static bool HealthRule();
+    static bool ClipRule();
 
 private:
     engine::WaypointMover* Mover() const;
@@ -165,6 +191,14 @@ private:
     void FaceLookTarget(engine::GameObject& rig) const;
     void PlayCoverMusic();
 
+    static Behaviours::LevelBehaviour* CurrentLevel();
+    static Managers::UIManager* Ui();
+    // Shows or hides the screen manager's object that PICK names, when both exist.
+    static void ShowUi(engine::GameObject* (*pick)(Managers::UIManager&), bool shown);
+    static engine::GameObject* CrossHair(Managers::UIManager& ui);
+    static engine::GameObject* ZoomCrossHair(Managers::UIManager& ui);
+    static engine::GameObject* TapToPlay(Managers::UIManager& ui);
+    static engine::GameObject* SkipButton(Managers::UIManager& ui);
     // The aiming view is opening: further taps wait for it.
     bool fpsOpening_ = false;
 };

@@ -1,5 +1,6 @@
 // By-name messages.
 
+#include "engine/core/Text.h"
 #include "engine/data/Messages.h"
 
 #include <exception>
@@ -77,7 +78,7 @@ bool SendMessageErased(GameObject& target, std::string_view method, MessageReach
             const void* value = nullptr;
             if (m->arg) {
                 if (!argCodec) {
-                    log::Error("[" + c->TypeName() + "]: message '" + std::string(method) + "' needs an argument");
+                    log::Error(text::Concat({"[", c->TypeName(), "]: message '", method, "' needs an argument"}));
                     continue;
                 }
                 if (argCodec->type() == m->arg->type()) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/kits/CarAIDriver.h"
 #include "engine/kits/CarController.h"
@@ -19,7 +20,7 @@ namespace {
 bool MakeTrack(const Component& driver, const Ref<WaypointPath>& path, PathLoopType loop, SplineTrack& track) {
     const std::vector<Vector3> points = path ? path->GetPathPoints() : std::vector<Vector3>{};
     if (points.size() < 2) {
-        log::Warning("[" + driver.TypeName() + "]: " + driver.gameObject().name() + ": no track to drive along");
+        log::Warning(text::Concat({"[", driver.TypeName(), "]: ", driver.gameObject().name(), ": no track to drive along"}));
         track.path.Set({}, false);
         return false;
     }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Text.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Content.h"
 #include "engine/render/Material.h"
@@ -39,7 +40,7 @@ std::shared_ptr<void> LoadMesh(std::string_view path, std::string& error) {
 
 std::shared_ptr<void> LoadTexture2D(std::string_view path, std::string& error) {
     if (IsRenderTextureName(path)) {
-        error = "'" + std::string(path) + "' names a render texture, not a picture";
+        error = text::Concat({"'", path, "' names a render texture, not a picture"});
         return nullptr;
     }
     return Texture2D::Named(std::string(path));

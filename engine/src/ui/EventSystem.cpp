@@ -1,5 +1,6 @@
 // Pointer routing, selection and the layout pass.
 
+#include "engine/core/Text.h"
 #include "engine/ui/EventSystem.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ namespace engine {
 namespace ui {
 
 void LogHandlerException(const Component& component, const char* what) {
-    log::Error("[" + component.TypeName() + "]: " + what);
+    log::Error(text::Concat({"[", component.TypeName(), "]: ", what}));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // The snapping page carousel.
 
+#include "engine/core/Text.h"
 #include "engine/ui/PageCarousel.h"
 
 #include <cmath>
@@ -139,7 +140,7 @@ void PageCarousel::SetPageImmediate(int index) {
 void PageCarousel::AddPage(GameObject& page) {
     RectTransform* c = content.get();
     if (!c) {
-        log::Error("[" + TypeName() + "]: '" + name() + "' has no content to add pages to");
+        log::Error(text::Concat({"[", TypeName(), "]: '", name(), "' has no content to add pages to"}));
         return;
     }
     page.transform().SetParent(c, false);

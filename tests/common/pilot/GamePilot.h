@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/flow/GameManager.h"
+#include "core/flow/UIManager.h"
 #include "core/media/AudioManager.h"
 #include "core/startup/AppManager.h"
 #include "core/startup/GameBootstrap.h"
@@ -22,6 +24,12 @@
 #include "core/ui/SplashUIModule.h"
 #include "core/ui/UIModule.h"
 #include "engine/core/Log.h"
+#include "economy/inventory/InventoryManager.h"
+#include "economy/purchases/ShopControls.h"
+#include "economy/shop/ShopManager.h"
+#include "gameplay/levels/LevelManager.h"
+#include "sdk/SimulationSettings.h"
+#include "services/notifications/NotificationManager.h"
 #include "engine/core/World.h"
 #include "engine/data/Content.h"
 #include "engine/input/WorldInput.h"
@@ -88,22 +96,33 @@ public:
         return RunUntil([&] { return world->activeSceneName() == name; }, maxFrames);
     }
 
-    // The active, interactable button (or any selectable) at PATH, or nullptr.
+    // The button (or any selectable) at PATH when a person could press it: active,
+    // interactable and drawn at its full size (not still growing in), or nullptr.
     engine::ui::Selectable* FindButton(std::string_view path) const {
         engine::GameObject* go = world->Find(path);
-        if (!go || !go->activeInHierarchy()) return nullptr;
+        if (!go || !go->activeInHierarchy() || !FullSize(*go)) return nullptr;
         auto* button = go->GetComponent<engine::ui::Selectable>();
         return button && button->IsInteractable() ? button : nullptr;
     }
-    // Taps the middle of the button at PATH: down in one frame, up in the next. False (with a
-    // test failure naming it) when there is no active button there.
+    static bool FullSize(const engine::GameObject& go) {
+        for (const engine::Transform* t = &go.transform(); t; t = t->parent()) {
+            const engine::Vector3 s = t->localScale();
+            if (s.x < 0.999f || s.y < 0.999f) return false;
+        }
+        return true;
+    }
+    // Taps the middle of the control at PATH (a button, a switch): down in one frame, up in the
+    // next. False (with a test failure naming it) when there is no active control there, or it
+    // is a button that does not take presses.
     bool Press(std::string_view path) {
-        engine::ui::Selectable* button = FindButton(path);
-        if (!button) {
-            ADD_FAILURE() << "no active button at " << path;
+        engine::GameObject* go = world->Find(path);
+        engine::ui::RectTransform* rect = go && go->activeInHierarchy() ? engine::ui::RectOf(*go) : nullptr;
+        auto* button = go ? go->GetComponent<engine::ui::Selectable>() : nullptr;
+        if (!rect || !FullSize(*go) || (button && !button->IsInteractable())) {
+            ADD_FAILURE() << "no active control at " << path;
             return false;
         }
-        const engine::Rect r = engine::ui::RectOf(button->gameObject())->screenRect();
+        const engine::Rect r = rect->screenRect();
         const engine::Vector2 middle(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
         engine::InputSystem& input = engine::AttachInput(*world);
         input.PointerDown(middle);
@@ -120,10 +139,18 @@ private:
     // Everything that lives per process and that a new run of the program would find fresh.
     static void ResetProcessState() {
         Managers::SplashUIManager::ResetForTests();
+        Managers::GameManager::ResetForTests();
+        Managers::UIManager::ResetForTests();
         Kalmora::Core::SplashUIModule::ResetForTests();
         Kalmora::Core::UIModule::ResetForTests();
         Managers::AppManager::ResetForTests();
         Managers::AudioManager::ResetForTests();
+        Managers::NotificationManager::ResetForTests();
+        Managers::LevelManager::ResetForTests();
+        Managers::InventoryManager::ResetForTests();
+        Managers::ShopManager::ResetForTests();
+        Controls::ShopControls::ResetForTests();
+        sdk::ResetSimulationFlags();
         engine::Application::Reset();
         engine::log::ResetErrorCount();
     }

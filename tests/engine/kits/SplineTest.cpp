@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/WorldFixture.h"
+#include "engine/core/Text.h"
 #include "engine/kits/CarAIDriver.h"
 #include "engine/kits/CarController.h"
 #include "engine/kits/SplineFollower.h"
@@ -139,7 +140,7 @@ protected:
         GameObject& go = tw.Make("Track");
         WaypointPath& p = go.AddComponent<WaypointPath>();
         for (std::size_t i = 0; i < points.size(); ++i) {
-            GameObject& w = tw.Make("T" + std::to_string(i), &go);
+            GameObject& w = tw.Make(engine::text::Concat({"T", std::to_string(i)}), &go);
             w.transform().set_position(points[i]);
             p.waypoints.emplace_back(&w.transform());
         }

@@ -7,6 +7,7 @@
 
 #include "common/WorldFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/data/Binding.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/JsonUtility.h"
@@ -41,7 +42,7 @@ protected:
 
     void MakePath(int count) {
         for (int i = 0; i < count; ++i) {
-            GameObject& w = tw.Make("W" + std::to_string(i), &path->gameObject());
+            GameObject& w = tw.Make(engine::text::Concat({"W", std::to_string(i)}), &path->gameObject());
             w.transform().set_position({8.0f * static_cast<float>(i), 0, 0});
             path->waypoints.emplace_back(&w.transform());
         }
@@ -286,7 +287,7 @@ TEST_F(WaypointMoverTest, ContainerTakesChildrenAndTheMoverClonesWithItsEvents) 
     GameObject& root = tw.world.CreateDormant("Rig");
     GameObject& route = tw.Make("Route", &root);
     for (int i = 0; i < 2; ++i) {
-        GameObject& w = tw.Make("P" + std::to_string(i), &route);
+        GameObject& w = tw.Make(engine::text::Concat({"P", std::to_string(i)}), &route);
         w.transform().set_localPosition({0, 0, 8.0f * static_cast<float>(i)});
     }
     WaypointPath& own = route.AddComponent<WaypointPath>();

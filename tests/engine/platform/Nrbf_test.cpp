@@ -1,6 +1,7 @@
 // The table stream: the writer's exact bytes, round trips through the reader, and the reader's
 // refusal of everything a table does not need.
 
+#include "engine/core/Text.h"
 #include "engine/platform/Nrbf.h"
 
 #include <gtest/gtest.h>
@@ -81,9 +82,9 @@ TEST(NrbfWriter, WritesEachValueKindAsItsRecord) {
 TEST(NrbfWriter, SharesEqualTextsAndCompressesNullRuns) {
     Table table;
     table["a"] = std::string("a");  // the same text as a key: a reference to it
-    for (int i = 0; i < 300; ++i) table["b" + std::to_string(1000 + i)] = std::monostate{};
+    for (int i = 0; i < 300; ++i) table[engine::text::Concat({"b", std::to_string(1000 + i)})] = std::monostate{};
     table["c"] = std::string("a");
-    for (int i = 0; i < 2; ++i) table["d" + std::to_string(i)] = std::monostate{};
+    for (int i = 0; i < 2; ++i) table[engine::text::Concat({"d", std::to_string(i)})] = std::monostate{};
     table["e"] = false;
     table["f"] = std::monostate{};
     Bytes out = Write(table);

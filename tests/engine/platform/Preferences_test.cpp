@@ -1,3 +1,4 @@
+#include "engine/core/Text.h"
 #include "engine/platform/Preferences.h"
 
 #include <gtest/gtest.h>
@@ -369,7 +370,7 @@ TEST_F(PreferencesTest, ConcurrentWritersDoNotLoseValues) {
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&store, t] {
             for (int i = 0; i < 50; ++i) {
-                std::string key = "t" + std::to_string(t) + "_" + std::to_string(i);
+                std::string key = engine::text::Concat({"t", std::to_string(t), "_", std::to_string(i)});
                 store->SetInt(key, i);
                 if (store->GetInt(key, -1) != i) ADD_FAILURE() << key;
             }
@@ -378,7 +379,7 @@ TEST_F(PreferencesTest, ConcurrentWritersDoNotLoseValues) {
     for (auto& th : threads) th.join();
     for (int t = 0; t < 4; ++t)
         for (int i = 0; i < 50; ++i)
-            EXPECT_EQ(store->GetInt("t" + std::to_string(t) + "_" + std::to_string(i), -1), i);
+            EXPECT_EQ(store->GetInt(engine::text::Concat({"t", std::to_string(t), "_", std::to_string(i)}), -1), i);
 }
 
 TEST(PlayerPrefsTest, ForwardsToTheStoreInUse) {

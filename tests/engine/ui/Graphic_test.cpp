@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "UiFixture.h"
+#include "engine/core/Text.h"
 
 namespace hf::test::ui {
 namespace {
@@ -48,8 +49,9 @@ TEST_F(GraphicTest, CanvasGroupsMultiplyDownTheTree) {
 // Vertices of the filled outline, as text, for compact expectations.
 std::string Shape(const Image& image) {
     std::string s;
-    for (Vector2 p : image.FillShape()) s += "(" + std::to_string(static_cast<int>(std::lround(p.x))) + "," +
-                                             std::to_string(static_cast<int>(std::lround(p.y))) + ")";
+    for (Vector2 p : image.FillShape())
+        s += engine::text::Concat({"(", std::to_string(static_cast<int>(std::lround(p.x))), ",",
+                                   std::to_string(static_cast<int>(std::lround(p.y))), ")"});
     return s;
 }
 

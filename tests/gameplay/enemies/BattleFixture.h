@@ -55,6 +55,11 @@ protected:
         engine::Random::InitState(7);
         Managers::EnemyManager::ResetForTests();
         Utilities::ObjectPool::ResetForTests();
+        WireRecorders();
+        level = &tw.Make("Level");
+    }
+    // Points the links at the recorders below (again, after the game's own wiring).
+    void WireRecorders() {
         BattleLinks::weaponMode = [this] { return mode; };
         BattleLinks::coversAhead = [this](Behaviours::WeaponType) { return coversAhead; };
         BattleLinks::activeClip = [this] { return clip; };
@@ -67,7 +72,6 @@ protected:
             results.push_back({won, stars, reason});
         };
         BattleLinks::takeCover = [this](Behaviours::WeaponType m) { coversTaken.push_back(m); };
-        level = &tw.Make("Level");
         BattleLinks::currentLevel = [this]() -> engine::Transform* { return level ? &level->transform() : nullptr; };
     }
     ~BattleTest() override {

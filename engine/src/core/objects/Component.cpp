@@ -5,6 +5,7 @@
 
 #include "core/routine/RoutineScheduler.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -57,8 +58,8 @@ bool Component::CompareTag(std::string_view tag) const { return gameObject_ && g
 RoutineHandle Component::StartCoroutine(Routine r) {
     if (!r.valid()) return {};
     if (!gameObject_ || !IsAlive() || destroying_ || gameObject_->destroying() || !gameObject_->activeInHierarchy()) {
-        log::Warning("[" + TypeName() + "]: routine not started: the object '" + name() +
-                     "' is inactive or being destroyed");
+        log::Warning(text::Concat({"[", TypeName(), "]: routine not started: the object '", name(),
+                                   "' is inactive or being destroyed"}));
         return {};
     }
     return world().routines_->Start(std::move(r), this);

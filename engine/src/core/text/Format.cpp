@@ -109,7 +109,10 @@ std::string IntegerText(bool negative, unsigned long long magnitude, unsigned lo
         case 'F': {
             std::string out = detail::PaddedInteger(negative, magnitude, 0);
             const int decimals = spec.digits.value_or(2);
-            if (decimals > 0) out += "." + std::string(static_cast<std::size_t>(decimals), '0');
+            if (decimals > 0) {
+                out += '.';
+                out.append(static_cast<std::size_t>(decimals), '0');
+            }
             return out;
         }
         case 'D': return detail::PaddedInteger(negative, magnitude, spec.digits.value_or(0));

@@ -53,6 +53,15 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
     return out;
 }
 
+std::string Concat(std::initializer_list<std::string_view> pieces) {
+    std::size_t size = 0;
+    for (std::string_view p : pieces) size += p.size();
+    std::string out;
+    out.reserve(size);
+    for (std::string_view p : pieces) out += p;
+    return out;
+}
+
 std::string Replace(std::string_view s, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string(s);
     std::string out;

@@ -7,11 +7,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace engine::detail {
 
 inline void LogCallbackError(const Component& c, const char* message) {
-    log::Error("[" + c.TypeName() + "]: " + message);
+    log::Error(text::Concat({"[", c.TypeName(), "]: ", message}));
 }
 
 template <class F>
