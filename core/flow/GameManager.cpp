@@ -1,5 +1,7 @@
 #include "core/flow/GameManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/data/PlayerData.h"
@@ -17,8 +19,17 @@
 #include "gameplay/levels/LevelFinishedArgs.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/player/PlayerController.h"
+#include "core/media/SettingsViewModel.h"
 #include "core/ui/UIModule.h"
+#include "engine/core/Text.h"
+#include "engine/platform/Preferences.h"
 #include "economy/inventory/InventoryManager.h"
+#include "gameplay/enemies/DeadReplace.h"
+#include "economy/lootbox/LootBoxData.h"
+#include "economy/lootbox/LootBoxManager.h"
+#include "progression/results/DefeatViewModel.h"
+#include "progression/results/VictoryViewModel.h"
+#include "services/rating/RateUsViewModel.h"
 #include "economy/shop/ShopManager.h"
 #include "services/analytics/AnalyticsZel.h"
 #include "services/analytics/AttribZelControl.h"
@@ -33,7 +44,8 @@ void GameManager::Reflect(engine::Registry& registry) {
         .Field("EndControl", &GameManager::EndControl)
         .Field("debugMode", &GameManager::debugMode)
         .Field("levelGoToInput", &GameManager::levelGoToInput)
-        .Field("saveLevelButton", &GameManager::saveLevelButton);
+        .Field("saveLevelButton", &GameManager::saveLevelButton)
+        .Method("DebugSetLevel", &GameManager::DebugSetLevel);
 }
 
 void GameManager::Awake() {
@@ -101,12 +113,94 @@ void GameManager::OnLevelCompleted(Models::LevelFinishedArgs args) {
     const int level = Datas::PlayerData::LastPlayedLevel();
     if (!args.success) {
         Controls::AttribZelControl::TriggerLevelEvent("fail", level);
+        if (auto ui = UIManager::Instance(); ui && ui->crossHair) ui->crossHair->SetActive(false);
         ++_defeatCount;
+        DefeatGame();
         return;
     }
     if (level == 20 || level == 30 || level == 50) TrackEvent("level_complete_" + std::to_string(level));
     Controls::AttribZelControl::TriggerLevelEvent("complete", level);
     Datas::PlayerData::SetLastPlayedLevel(level + 1);
+    if (auto loot = LootBoxManager::Instance()) {
+        const auto [before, after, box] = loot->GetLootBoxProgress(level + 1);
+        if (box && std::abs(after - 1.0f) <= 0.01f) box->Collect();
+    }
+    WinGame();
+}
+
+void GameManager::WinGame() {
+    auto* killCam = world().FindObjectOfType<AsActionCamera>();
+    engine::Ref<GameManager> self(this);
+    if (auto ui = UIManager::Instance())
+        ui->ShowVictoryPopup([self] {
+            if (self) self->AfterVictory();
+        }, killCam && killCam->showVictory);
+    if (killCam) killCam->ClearTarget();
+}
+
+namespace {
+template <class T>
+engine::Ref<T> Screen() {
+    auto module = Kalmora::Core::UIModule::Instance();
+    return module ? module->Get<T>() : engine::Ref<T>();
+}
+}  // namespace
+
+void GameManager::AfterVictory() {
+    OnLevel = false;
+    const int level = Datas::PlayerData::LastPlayedLevel();
+    const bool ratingDue = (level == 3 || level % 20 == 0) && !Datas::PlayerData::RatedUs();
+    engine::Ref<GameManager> self(this);
+    auto victory = Screen<ViewModels::VictoryViewModel>();
+    if (!ratingDue) return CheckAndShowLootBoxPopup(victory);
+    auto ui = UIManager::Instance();
+    if (!ui) return;
+    ui->ShowRateUsPopup([self] {
+        if (self) self->CheckAndShowLootBoxPopup(Screen<ViewModels::RateUsViewModel>());
+    });
+}
+
+void GameManager::CheckAndShowLootBoxPopup(engine::Ref<Kalmora::Core::ViewModel<>> vm) {
+    auto ui = UIManager::Instance();
+    if (!ui) return;
+    engine::Ref<GameManager> self(this);
+    engine::Ref<UIManager> screens = ui;
+    ui->FadeIn({}, [self, screens, vm] {
+        // Closed through the screen manager, so a popup still opening is closed once it has opened.
+        if (screens && vm) screens->CloseWhenAble(*vm);
+        if (self) self->TransitionToNextLevel();
+    }, 1.0f);
+}
+
+void GameManager::TransitionToNextLevel() {
+    auto ui = UIManager::Instance();
+    if (!ui) return;
+    engine::Ref<GameManager> self(this);
+    engine::Ref<UIManager> screens = ui;
+    auto onMapContinue = [self, screens] {
+        if (!screens) return;
+        screens->FadeIn({}, [self, screens] {
+            if (!screens) return;
+            screens->FadeOut([self, screens] {
+                if (screens) screens->HideMap();
+                if (self) self->LoadNextAttempt();
+            }, {}, 1.0f);
+        }, 0.5f);
+    };
+    ui->FadeOut([screens, onMapContinue] {
+        if (screens) screens->ShowMap(onMapContinue);
+    }, {}, 2.0f * engine::Time::unscaledDeltaTime());
+}
+
+void GameManager::LoadNextAttempt() {
+    if (auto* levels = world().FindObjectOfType<LevelManager>()) levels->LoadLevel();
+    if (auto& player = Controller::PlayerController::player) player->PlayerReset();
+    if (auto defeat = Screen<ViewModels::DefeatViewModel>(); defeat && defeat->Model()) defeat->Model()->AdSuccess = false;
+}
+
+void GameManager::DefeatGame() {
+    // The popup drives the restart itself (retry, countdown, continue video).
+    if (auto ui = UIManager::Instance()) ui->ShowDefeatPopup({}, false);
 }
 
 void GameManager::TrackEvent(const std::string& name) {
@@ -115,6 +209,13 @@ void GameManager::TrackEvent(const std::string& name) {
 
 void GameManager::RetryGame() {
     engine::tween::KillAll();
+    if (auto victory = Screen<ViewModels::VictoryViewModel>(); victory && victory->Model()) {
+        Models::VictoryModel& m = *victory->Model();
+        m.EarnedMoney.set_Value(0);
+        m.ExMoney.set_Value(0);
+        m.HeadMoney.set_Value(0);
+        m.LevelComplete.set_Value(0);
+    }
     if (auto ui = UIManager::Instance()) {
         ui->CancelPendingOpens();
         engine::Ref<GameManager> self(this);
@@ -127,15 +228,27 @@ void GameManager::RetryGame() {
 void GameManager::RetryBehindTheCover() {
     auto* levels = world().FindObjectOfType<LevelManager>();
     if (levels) levels->DisposeLevel();
+    if (auto defeat = Screen<ViewModels::DefeatViewModel>()) defeat->CloseImmediate();
     Controls::AttribZelControl::TriggerLevelEvent("restart", Datas::PlayerData::LastPlayedLevel());
     _restart = true;
     auto ui = UIManager::Instance();
     if (!ui) return;
-    engine::Ref<LevelManager> level(levels);
-    ui->FadeOut([level] {
-        if (level) level->LoadLevel();
-        if (auto& player = Controller::PlayerController::player) player->PlayerReset();
-    }, {}, engine::Time::deltaTime());
+    engine::Ref<GameManager> self(this);
+    ui->FadeOut([self] {
+        if (self) self->LoadNextAttempt();
+    }, {}, engine::Time::unscaledDeltaTime());
+}
+
+void GameManager::DebugSetLevel() {
+    int typed = 0;
+    // A text that is not a number jumps to the first level, like an empty one.
+    if (auto* input = levelGoToInput.get()) engine::text::ParseInt(input->text(), typed);
+    const int level = std::max(typed - 1, 0);
+    Datas::PlayerData::SetLastPlayedLevel(level);
+    if (level == 0) engine::PlayerPrefs::DeleteAll();
+    auto module = Kalmora::Core::UIModule::Instance();
+    auto settings = module ? module->Get<ViewModels::SettingsViewModel>() : engine::Ref<ViewModels::SettingsViewModel>();
+    if (settings && settings->Model()) settings->Model()->Restart();
 }
 
 void GameManager::SettingsRestart() {
@@ -157,6 +270,15 @@ engine::Routine GameManager::PauseRoutine(bool value) {
     if (auto audio = AudioManager::Instance()) audio->SetMuteStatus(value ? true : AudioManager::Muted());
     co_await engine::NextFrame{};
     engine::Time::set_timeScale(value ? 0.0f : 1.0f);
+    // Dead bodies keep their own physics running; they freeze with the game and thaw with it.
+    const auto bodies = world().FindObjectsOfType<Controls::DeadReplace>();
+    if (!bodies.empty()) {
+        timeScaleAction.Clear();
+        for (Controls::DeadReplace* body : bodies)
+            timeScaleAction.Add(engine::Delegate<bool>(body, &Controls::DeadReplace::TimeScalePhysics));
+        timeScaleAction.Invoke(!value);
+        timeScaleAction.Clear();
+    }
     _pauseRoutine = {};
 }
 

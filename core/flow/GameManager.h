@@ -5,6 +5,13 @@
 // a victory moves the stored level index on at once. A level result is taken once per level;
 // a second report of the same level (a timer and a death in one frame) is ignored.
 //
+// Victory chain: the victory popup opens 5 s after the win (7 s after a kill-cam victory) with
+// the level already paid; its continue leads to the rating prompt when it is due (level 3 and
+// every 20th, while the player has not rated), then behind a one-second fade to the level map,
+// whose continue fades into the next level. A step whose popup or offer does not exist goes on
+// to the next one instead of stalling the chain. Defeat chain: the defeat popup opens 3.85 s
+// after the loss; its retry, countdown or continue video restarts the level (through RetryGame).
+//
 // Retry: the same level again behind a one-second fade. It kills the game's own tweens (screen
 // transitions, the fade cover and number counts are spared, so no screen is left half-open) and
 // calls off any result popup still waiting out its delay, so no stale popup opens over the new
@@ -29,6 +36,7 @@
 
 #include "core/flow/EndControl.h"
 #include "core/util/SingletonBehaviour.h"
+#include "core/ui/ViewModel.h"
 #include "core/util/Subject.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -79,10 +87,17 @@ public:
 
     void OnLevelLoaded();
     void OnLevelCompleted(Models::LevelFinishedArgs args);
+    void WinGame();
+    void DefeatGame();
+    // Fades to the level map; the map's continue fades into the next level.
+    void TransitionToNextLevel();
     // The same level again, behind a one-second fade.
     void RetryGame();
     // The settings popup's restart.
     void SettingsRestart();
+    // The debug level jump: the number typed, minus one (at least 0), becomes the level index;
+    // jumping to the first level clears every stored preference. Then the settings restart.
+    void DebugSetLevel();
 
     // Defeats since the game scene started or since the defeat offer was last shown.
     int defeatCount() const { return _defeatCount; }
@@ -100,10 +115,16 @@ protected:
 private:
     engine::Routine PauseRoutine(bool value);
     engine::Routine RecoverFromFalsePause();
+    // The victory popup's continue: the due popups, then the loot box or the fade to the map.
+    void AfterVictory();
+    // Closes the popup in front (VM) and goes on to the next level.
+    void CheckAndShowLootBoxPopup(engine::Ref<Kalmora::Core::ViewModel<>> vm);
     // An analytics event without parameters (nothing when analytics has not started).
     static void TrackEvent(const std::string& name);
     // The retry's part behind the opaque cover: the level goes, and comes back as the cover lifts.
     void RetryBehindTheCover();
+    // The level of the stored index, with the player and the defeat's continue bonus reset.
+    void LoadNextAttempt();
 
     bool _restart = false;
     int _defeatCount = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/data/PlayerData.h"
@@ -9,9 +11,13 @@
 #include "core/media/AudioManager.h"
 #include "core/media/SettingsViewModel.h"
 #include "core/ui/UIModule.h"
+#include "engine/core/Log.h"
 #include "engine/data/Registry.h"
 #include "gameplay/hud/TopBarViewModel.h"
 #include "progression/daily/DailyRewardViewModel.h"
+#include "progression/map/MapView.h"
+#include "progression/results/DefeatViewModel.h"
+#include "progression/results/VictoryViewModel.h"
 #include "progression/leaderboard/LeaderBoardViewModel.h"
 #include "progression/rank/RankUpViewModel.h"
 #include "services/rating/RateUsViewModel.h"
@@ -23,6 +29,7 @@ using Kalmora::Core::ViewModel;
 void UIManager::Reflect(engine::Registry& registry) {
     registry.Component<UIManager>("Managers.UIManager")
         .Field("_fade", &UIManager::_fade)
+        .Field("_mapView", &UIManager::_mapView)
         .Field("InGamePanel", &UIManager::InGamePanel)
         .Field("crossHair", &UIManager::crossHair)
         .Field("tapToPlay", &UIManager::tapToPlay)
@@ -69,6 +76,8 @@ void UIManager::InitializeUi() {
 bool UIManager::IsPopup(const ViewModel<>& vm) {
     // By kind, so a screen derived from one of them counts too.
     return dynamic_cast<const ViewModels::SettingsViewModel*>(&vm) || dynamic_cast<const ViewModels::RankUpViewModel*>(&vm) ||
+           dynamic_cast<const ViewModels::VictoryViewModel*>(&vm) ||
+           dynamic_cast<const ViewModels::DefeatViewModel*>(&vm) ||
            dynamic_cast<const ViewModels::RateUsViewModel*>(&vm) ||
            dynamic_cast<const ViewModels::DailyRewardViewModel*>(&vm);
 }
@@ -143,18 +152,70 @@ engine::Ref<T> Screen() {
     auto module = Kalmora::Core::UIModule::Instance();
     return module ? module->Get<T>() : engine::Ref<T>();
 }
+
+Models::TopBarModel* TopBar() {
+    auto bar = Screen<ViewModels::TopBarViewModel>();
+    return bar ? bar->Model() : nullptr;
+}
+
+// A popup the chain asked for is not in this scene: the chain goes on without it.
+void Missing(std::string_view popup, const std::function<void()>& callback) {
+    engine::log::Warning("[UIManager]: the game scene has no " + std::string(popup) + "; going on without it.");
+    if (callback) callback();
+}
 }  // namespace
+
+void UIManager::ShowVictoryPopup(Callback onPopupClosed, bool immediate) {
+    auto victory = Screen<ViewModels::VictoryViewModel>();
+    if (!victory || !victory->Model()) return Missing("victory popup", onPopupClosed);
+    victory->Model()->PayLevel();
+    victory->Model()->closeAction = std::move(onPopupClosed);
+    engine::Ref<ViewModels::VictoryViewModel> popup = victory;
+    DelayedOpen(immediate ? kDelayedVictoryDelay : kVictoryDelay, [popup] {
+        if (Models::TopBarModel* bar = TopBar()) bar->ShowMoney.set_Value(true);
+        if (popup) popup->Open();
+    });
+}
+
+void UIManager::ShowDefeatPopup(Callback onPopupClosed, bool /*immediate*/) {
+    auto defeat = Screen<ViewModels::DefeatViewModel>();
+    if (!defeat || !defeat->Model()) return Missing("defeat popup", onPopupClosed);
+    if (auto board = Screen<ViewModels::LeaderBoardViewModel>(); board && board->Model())
+        board->Model()->SaveLeagueData(Datas::PlayerData::CurrentXp() - Models::LeaderBoardModel::DefeatXpLoss);
+    defeat->Model()->closeAction = std::move(onPopupClosed);
+    engine::Ref<ViewModels::DefeatViewModel> popup = defeat;
+    DelayedOpen(kDefeatDelay, [popup] {
+        if (popup) popup->Open();
+    });
+}
+
+void UIManager::ShowMap(Callback onContinueClicked) {
+    Views::MapView* map = _mapView.get();
+    if (!map) return Missing("level map", onContinueClicked);
+    map->gameObject().SetActive(true);
+    map->Initialize(Datas::PlayerData::LastPlayedLevel(), std::move(onContinueClicked));
+    if (Models::TopBarModel* bar = TopBar()) bar->LevelIndicatorVisible.set_Value(false);
+}
+
+void UIManager::HideMap() {
+    if (Views::MapView* map = _mapView.get()) map->gameObject().SetActive(false);
+    auto topBar = Screen<ViewModels::TopBarViewModel>();
+    if (!topBar || !topBar->Model()) return;
+    topBar->Model()->LevelIndicatorVisible.set_Value(true);
+    topBar->Model()->Level.set_Value(Datas::PlayerData::LastPlayedLevel() + 1);
+    topBar->Open();
+}
 
 void UIManager::ShowRateUsPopup(Callback onPopupClosed) {
     auto rateUs = Screen<ViewModels::RateUsViewModel>();
-    if (!rateUs || !rateUs->Model()) return;
+    if (!rateUs || !rateUs->Model()) return Missing("rating prompt", onPopupClosed);
     rateUs->Model()->CloseAction = std::move(onPopupClosed);
     rateUs->Open();
 }
 
 void UIManager::ShowLeaderBoard(Callback onPopupClosed) {
     auto board = Screen<ViewModels::LeaderBoardViewModel>();
-    if (!board || !board->Model()) return;
+    if (!board || !board->Model()) return Missing("leaderboard", onPopupClosed);
     board->Model()->CloseAction = std::move(onPopupClosed);
     board->Model()->Initialize();
     board->Open();

@@ -42,6 +42,10 @@ namespace engine {
 class Registry;
 }
 
+namespace Views {
+class MapView;
+}
+
 namespace Managers {
 
 class UIManager : public Utilities::SingletonBehaviour<UIManager> {
@@ -55,6 +59,7 @@ public:
 
     // Design-time scene objects.
     engine::Ref<engine::ui::CanvasGroup> _fade;
+    engine::Ref<Views::MapView> _mapView;
     engine::Ref<engine::ui::RectTransform> InGamePanel;
     engine::Ref<engine::GameObject> crossHair;
     engine::Ref<engine::GameObject> tapToPlay;
@@ -82,7 +87,26 @@ public:
     void FadeIn(Callback onStart, Callback onComplete, float duration, float delay = 0.0f);
     void FadeOut(Callback onStart, Callback onComplete, float duration, float delay = 0.0f);
 
+    // Seconds of real time between a level's end and its result popup.
+    static constexpr float kVictoryDelay = 5.0f;
+    static constexpr float kDelayedVictoryDelay = 7.0f;
+    static constexpr float kDefeatDelay = 3.85f;
+
+    // Pays the level (the victory popup's model) and opens the victory popup 5 s later, 7 s when
+    // IMMEDIATE is set (a victory shown by the kill cam first). ONPOPUPCLOSED runs when the player
+    // continues, while the popup is still open.
+    void ShowVictoryPopup(Callback onPopupClosed, bool immediate);
+    // The league loses its defeat XP and the defeat popup opens 3.85 s later, whatever IMMEDIATE
+    // says; the popup's retry, countdown or continue restarts the level. ONPOPUPCLOSED runs when
+    // it closes that way.
+    void ShowDefeatPopup(Callback onPopupClosed, bool immediate);
+    // The level map for the stored level; ONCONTINUECLICKED is its continue.
+    void ShowMap(Callback onContinueClicked);
+    void HideMap();
+
     // Popup openers: each stores its one-shot close callback in the popup's model and opens it.
+    // A popup this scene does not have runs the callback at once (with a warning), so a chain
+    // that waits for it goes on.
     void ShowRateUsPopup(Callback onPopupClosed);
     void ShowLeaderBoard(Callback onPopupClosed);
     // Opens the daily reward while days of the calendar are left, else closes it through its

@@ -7,7 +7,9 @@
 #include "economy/offers/BundleData.h"
 #include "economy/offers/BundleGroupItem.h"
 #include "economy/offers/BundleItemModel.h"
+#include "economy/offers/BundleViewModel.h"
 #include "economy/offers/OfferWallManager.h"
+#include "economy/purchases/IapLoadingViewModel.h"
 #include "economy/purchases/PurchaseGrantJournal.h"
 #include "economy/purchases/PurchaseSheet.h"
 #include "economy/purchases/ShopControls.h"
@@ -128,6 +130,13 @@ void IApController::BuyProductID(std::string_view productId) {
     }
     engine::log::Info("Purchasing product asychronously: '" + std::string(productId) + "'");
     m_StoreController->InitiatePurchase(*product);
+    OpenUILoading(true);
+}
+
+void IApController::OpenUILoading(bool /*state*/) {
+    // Only a registered overlay (the screen registry initialized it) can open.
+    auto* overlay = engine::World::Current().FindObjectOfType<ViewModels::IapLoadingViewModel>(true);
+    if (overlay && overlay->Model()) overlay->Open();
 }
 
 void IApController::RestorePurchases() {
@@ -227,6 +236,9 @@ void IApController::GrantPack(const Datas::BundleData& pack, const Purchasing::P
     }
     if (noAds)
         if (auto controls = Controls::ShopControls::Instance()) controls->InvokeNoAdsBought();
+    // The store-packs popup, when the scene has one, shows the purchase on the pack's card.
+    if (auto* packs = engine::World::Current().FindObjectOfType<ViewModels::BundleViewModel>(true))
+        packs->OnPurchaseComplate(pack.purchaseID);
 }
 
 void IApController::GrantNoAds(const Purchasing::Product& product) {

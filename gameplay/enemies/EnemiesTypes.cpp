@@ -10,12 +10,15 @@
 #include "gameplay/enemies/DamageManager.h"
 #include "gameplay/enemies/DeadReplace.h"
 #include "gameplay/enemies/EnemyBullet.h"
+#include "gameplay/enemies/Enemy.h"
 #include "gameplay/enemies/EnemyAdvanced.h"
+#include "gameplay/enemies/EnemyCarController.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/enemies/EnemySpawner.h"
 #include "gameplay/enemies/EnemyStates.h"
 #include "gameplay/enemies/EnemyType.h"
+#include "gameplay/enemies/PoliceController.h"
 
 namespace Registration {
 
@@ -50,6 +53,9 @@ void RegisterEnemiesTypes(engine::Registry& registry) {
     Controller::RagdollController::Reflect(registry);
     EnemyBullet::Reflect(registry);
     AIManager::Reflect(registry);
+    Enemy::Reflect(registry);
+    Controller::EnemyCarController::Reflect(registry);
+    Controller::PoliceController::Reflect(registry);
     // The enemies reach the player, the level and the top bar through these from now on.
     BattleLinks::ConnectGame();
 }

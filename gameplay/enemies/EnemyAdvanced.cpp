@@ -22,6 +22,7 @@
 #include "gameplay/enemies/AIManager.h"
 #include "gameplay/enemies/BattleLinks.h"
 #include "gameplay/enemies/EnemySpawner.h"
+#include "gameplay/weapons/GunHanddle.h"
 
 void EnemyAdvanced::Reflect(engine::Registry& registry) {
     registry.Component<EnemyAdvanced>("EnemyAdvanced")
@@ -141,6 +142,15 @@ void EnemyAdvanced::AnimReload(float value) {
     BattleLinks::HealthIndicator(reloadBool);
 }
 
+void EnemyAdvanced::GunActionChange() {
+    // One registration at most: a destroyed enemy must leave nothing behind on the shot event.
+    const engine::Delegate<> listener(this, &EnemyAdvanced::OnShoot);
+    GunHanddle::ShootAction.Remove(listener);
+    GunHanddle::ShootAction.Add(listener);
+}
+
+void EnemyAdvanced::OnShoot() {}
+
 void EnemyAdvanced::AutoShotControl() {
     // A nudge already waiting counts as started: aiming opened again must not queue a second one.
     if (onShoot || Target || autoShot || nudgeWaiting_) return;
@@ -217,6 +227,7 @@ engine::Routine EnemyAdvanced::Dispose(engine::Ref<engine::GameObject> go, float
 }
 
 void EnemyAdvanced::OnDestroy() {
+    GunHanddle::ShootAction.Remove(engine::Delegate<>(this, &EnemyAdvanced::OnShoot));
     if (bullet && bullet->activeSelf()) Utilities::ObjectPoolExtensions::Recycle(*bullet);
     if (Audio && audio_) audio_->Unregister(Audio);
 }

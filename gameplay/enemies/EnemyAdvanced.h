@@ -100,8 +100,9 @@ public:
     std::vector<std::string> animString2;
     // The template's animation name; "EnemyLookAround" makes the dead body copy the pose.
     std::string currentAnim;
-    // Not read.
+    // Where shots leave (the enemy's chest height when unset).
     engine::Ref<engine::Transform> MuzzlePoint;
+    // Not read.
     engine::TemplateRef Projectile;
     float shootStartTime = 0.0f;
     float ShootDelay = 0.5f;
@@ -149,6 +150,10 @@ public:
     void OnDeath();
     // Animation event: the enemy may fire while VALUE is not 0.
     void AnimReload(float value);
+    // Listens to the player's shots (OnShoot); once, however often aiming opens.
+    void GunActionChange();
+    // A shot of the player; the enemy has nothing to do with it.
+    void OnShoot();
     // Starts the idle nudge unless onShoot is set, a Target exists or the nudge has run.
     void AutoShotControl();
     // Animation event: takes a target of TargetTag within DetectDistance (any with Rush).

@@ -187,6 +187,9 @@ void Gun::Shoot() {
             ReportClip();
             return;
         }
+        // The last cartridge still fires; then the end rules decide.
+        if (Controller::PlayerController::ClipRule()) --AmmoIn;
+        else if (Controller::PlayerController::HealthRule()) Clip = Datas::PlayerData::AssaultAmmo();
         gunState = 3;
         return;
     }

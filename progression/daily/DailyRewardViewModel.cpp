@@ -1,14 +1,21 @@
 #include "progression/daily/DailyRewardViewModel.h"
 
+#include <exception>
+#include <optional>
 #include <string>
 
 #include "core/data/ItemData.h"
 #include "core/data/PlayerData.h"
+#include "core/data/ShopItemCategory.h"
 #include "core/util/EngineExtensions.h"
+#include "economy/inventory/InventoryManager.h"
+#include "economy/shop/ShopManager.h"
 #include "engine/core/Tween.h"
 #include "engine/core/TweenHelpers.h"
 #include "engine/data/Registry.h"
 #include "engine/ui/UiTweens.h"
+#include "gameplay/levels/LevelBehaviour.h"
+#include "gameplay/levels/LevelManager.h"
 #include "progression/daily/DailyRewardItemData.h"
 #include "progression/results/TopBar.h"
 
@@ -147,7 +154,11 @@ void DailyRewardViewModel::TakeRewardButtonClick(Models::DailyRewardItemModel* s
     if (!RefuseWithoutToday(slot) && !PlayerData::IsTodayRewardTaken()) {
         if (slot->Background()) slot->Background()->color = kPastGrey;
         engine::tween::KillAll();
-        PayCurrency(*slot, 1);
+        if (KindOf(slot) == DailyRewardItemData::Kind::Item) {
+            GrantItem(*slot->DailyRewardItemData()->rewardedItem);
+        } else {
+            PayCurrency(*slot, 1);
+        }
         SetButtonsInteractable(false);
         MarkTodayTaken(*slot);
     }
@@ -193,6 +204,34 @@ void DailyRewardViewModel::PayCurrency(Models::DailyRewardItemModel& slot, int m
         case DailyRewardItemData::Kind::Item:
         case DailyRewardItemData::Kind::Nothing:
             break;
+    }
+}
+
+void DailyRewardViewModel::GrantItem(const Datas::ItemData& item) {
+    auto inventory = Managers::InventoryManager::Instance();
+    // An item the player already owns is only marked taken.
+    if (!inventory || inventory->GetQuantity(item.id) > 0) return;
+    auto shop = Managers::ShopManager::Instance();
+    if (!shop) return;
+    shop->UnlockItem(item.id);
+    int id = -1;
+    try {
+        id = std::stoi(item.id);
+    } catch (const std::exception&) {
+        Extensions::EngineExtensions::LogWarning(*this, "The reward item id '" + item.id + "' is not a number; it is not selected.");
+        return;
+    }
+    // The hundreds of an id give its kind; ids from 380 on are unlocked but not selected.
+    using Enumerations::ShopItemCategory;
+    std::optional<ShopItemCategory> category;
+    if (id >= 0 && id < 100) category = ShopItemCategory::AssaultGun;
+    else if (id < 200) category = ShopItemCategory::SniperGun;
+    else if (id < 300) category = ShopItemCategory::GrenadeGun;
+    else if (id < 380) category = ShopItemCategory::Armor;
+    if (!category) return;
+    shop->SetSelected(*category, item.id);
+    if (auto levels = Managers::LevelManager::Instance(); levels && levels->CurrentLevel) {
+        levels->CurrentLevel->InitializePlayer();
     }
 }
 

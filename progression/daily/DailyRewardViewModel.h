@@ -41,6 +41,8 @@ private:
     void Pulse(engine::ui::Button& button);
     void SetButtonsInteractable(bool value);
     void MarkTodayTaken(Models::DailyRewardItemModel& slot);
+    // An item slot's item: unlocked and selected (by its kind) unless the player owns it.
+    void GrantItem(const Datas::ItemData& item);
     // Coins or diamonds of SLOT, MULTIPLIER times.
     void PayCurrency(Models::DailyRewardItemModel& slot, int multiplier);
     // A take with no slot, an empty slot or an unusable day (0 or below): logged, buttons

@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "core/data/PlayerData.h"
+#include "core/flow/UIManager.h"
 #include "core/startup/AppManager.h"
 #include "core/util/EngineExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
 #include "engine/core/TweenHelpers.h"
 #include "engine/ui/UiTweens.h"
+#include "economy/lootbox/LootBoxManager.h"
 #include "gameplay/levels/LevelManager.h"
 #include "progression/map/MissionBoxManager.h"
 #include "engine/data/Registry.h"
@@ -107,6 +109,8 @@ void MapView::BuildPin(int level, int lastPlayed, const PinTrail& slot, bool& mi
     if (pin) {
         pin->set_PinText(std::to_string(level + 1));
         pin->SetMissionLevel(missionLevel, passed, level + 1);
+        auto loot = Managers::LootBoxManager::Instance();
+        pin->SetLootBoxLevel(loot && loot->HasLootBox(level + 1), passed);
         pin->SetDifficultLevel(passed);
     }
     // A pin without dots keeps its own state; the dots and the pin show passed below L.
@@ -130,6 +134,8 @@ void MapView::PrepareLoopBackPin(int lastPlayed) {
     auto boxes = Managers::MissionBoxManager::Instance();
     pin->set_PinText(std::to_string(minLevel));
     pin->SetMissionLevel(boxes && boxes->HasMissionBox(minLevel), minLevel < lastPlayed, minLevel);
+    auto loot = Managers::LootBoxManager::Instance();
+    pin->SetLootBoxLevel(loot && loot->HasLootBox(minLevel), minLevel < lastPlayed);
     pin->set_State(true);
     pin->SetDifficultLevel(false);
     for (const auto& dot : loopBackPinTrail.indicators) {
@@ -247,6 +253,10 @@ void MapView::ShowButtonsAfterAnimation() {
     popIn(continueButton.get());
     const bool taken = Datas::PlayerData::IsTodayRewardTaken();
     if (DailyNotificationObje && !taken) DailyNotificationObje->SetActive(true);
+    // After the fourth level the daily reward opens by itself while today's is not taken.
+    if (!taken && Datas::PlayerData::LastPlayedLevel() == 4) {
+        if (auto ui = Managers::UIManager::Instance()) ui->DailyRewardPopupOpen();
+    }
 }
 
 void MapView::FixButtons() {
@@ -307,12 +317,26 @@ void MapView::AddListeners() {
     if (listening_) return;
     listening_ = true;
     if (continueButton) continueButton->onClick.Add({this, &MapView::OnContinueClicked});
+    if (leaderBoardButton) leaderBoardButton->onClick.Add({this, &MapView::OnLeaderBoardClicked});
+    if (dailyRewardButton) dailyRewardButton->onClick.Add({this, &MapView::OnDailyRewardClicked});
 }
 
 void MapView::RemoveListeners() {
     if (!listening_) return;
     listening_ = false;
     if (continueButton) continueButton->onClick.Remove({this, &MapView::OnContinueClicked});
+    if (leaderBoardButton) leaderBoardButton->onClick.Remove({this, &MapView::OnLeaderBoardClicked});
+    if (dailyRewardButton) dailyRewardButton->onClick.Remove({this, &MapView::OnDailyRewardClicked});
+}
+
+void MapView::OnLeaderBoardClicked() {
+    if (auto ui = Managers::UIManager::Instance()) ui->ShowLeaderBoard({});
+    if (leaderNotificationObje) leaderNotificationObje->SetActive(false);
+}
+
+void MapView::OnDailyRewardClicked() {
+    if (auto ui = Managers::UIManager::Instance()) ui->DailyRewardPopupOpen();
+    if (DailyNotificationObje) DailyNotificationObje->SetActive(false);
 }
 
 void MapView::OnContinueClicked() {

@@ -118,6 +118,8 @@ private:
     // Continue and the shop shown at full size when the animation left either hidden or at 0.
     void FixButtons();
     void OnContinueClicked();
+    void OnLeaderBoardClicked();
+    void OnDailyRewardClicked();
 
     engine::RoutineHandle animation_;
     bool listening_ = false;

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "core/ui/UIModule.h"
+#include "gameplay/player/PlayerController.h"
 #include "engine/core/Log.h"
 #include "progression/results/DefeatViewModel.h"
+#include "progression/results/TopBar.h"
 
 namespace Models {
 
@@ -36,8 +38,10 @@ void DefeatModel::ContinueSucceeded() {
     if (continueSucceeded_) return;
     continueSucceeded_ = true;
     Locked.set_Value(false);
+    if (auto* player = Controller::PlayerController::player.get()) player->isGunControl = true;
     DoDelayed(ContinueRestartDelay, [this] {
         AdSuccess = true;
+        Progression::TopBar::ShowMoney();
         InvokeClose();
     });
 }
@@ -52,7 +56,12 @@ void DefeatModel::ContinueFailed() {
 }
 
 void DefeatModel::Retry() {
-    DoDelayed(RetryCloseDelay, [this] { InvokeClose(); });
+    // The close callback is the game manager's restart (its fade cover, then the same level
+    // again): run through the callback only, so one retry restarts the level once.
+    DoDelayed(RetryCloseDelay, [this] {
+        Progression::TopBar::ShowMoney();
+        InvokeClose();
+    });
 }
 
 void DefeatModel::InvokeClose() {

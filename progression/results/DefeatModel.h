@@ -51,12 +51,13 @@ public:
     // The continue button's request of a continue video: input locked, AdSuccess cleared,
     // rewardShow set until the request fails.
     void BeginContinue();
-    // The continue video's answers. Success: input unlocked; 0.05 s later AdSuccess is set and the
-    // close callback runs. Failure: AdSuccess and rewardShow cleared and input unlocked, unless
+    // The continue video's answers. Success: input unlocked, gun control back; 0.05 s later
+    // AdSuccess is set and the close callback (the restart) runs. Failure: AdSuccess and rewardShow cleared and input unlocked, unless
     // it is the report that follows a success (a watched video reports both).
     void ContinueSucceeded();
     void ContinueFailed();
-    // The retry button and the expired countdown: the close callback runs 1 s later.
+    // The retry button and the expired countdown: the close callback (the game manager's
+    // restart of the level) runs 1 s later.
     void Retry();
     // Waits DELAY seconds of real time on the view-model's object, then runs CALLBACK when set.
     engine::RoutineHandle DoDelayed(float delay, std::function<void()> callback);

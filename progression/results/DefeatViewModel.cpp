@@ -1,5 +1,6 @@
 #include "progression/results/DefeatViewModel.h"
 
+#include "core/flow/GameManager.h"
 #include "engine/core/Tween.h"
 #include "engine/core/TweenHelpers.h"
 #include "engine/data/Registry.h"
@@ -36,6 +37,10 @@ void DefeatViewModel::Bind() {
     }
     m->Locked.Subscribe({this, &DefeatViewModel::OnLocked});
     m->CanWatchAd.Subscribe({this, &DefeatViewModel::OnCanWatchAd});
+    if (v->BulletText()) {
+        auto game = Managers::GameManager::Instance();
+        v->BulletText()->SetActive(game && Managers::HasFlag(game->EndControl, Managers::EndControl::Clip));
+    }
     set_enabled(true);
     PrepareRetryButton();
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/data/PlayerData.h"
+#include "core/flow/GameManager.h"
 #include "core/ui/UIModule.h"
 #include "engine/core/Log.h"
 #include "progression/leaderboard/LeaderBoardModel.h"
@@ -51,6 +52,7 @@ void VictoryModel::Continue() {
     if (payoutStarted_) return;
     payoutStarted_ = true;
     CompletedInteraction.set_Value(true);
+    if (auto game = Managers::GameManager::Instance()) game->OnLevel = false;
     Progression::TopBar::SetMoney(PlayerData::Coin());
     CurrentMoneyBox.set_Value(CurrentMoneyBox.Value() + MoneyBox.Value() + TotalDeadCount.Value());
     PlayerData::SetMoneyBoxDiamond(CurrentMoneyBox.Value());

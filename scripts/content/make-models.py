@@ -453,22 +453,27 @@ def cliff():
 # --- ground --------------------------------------------------------------------------------------
 
 GROUNDS = {
-    # name: material, seed, hill height, flat clearing radius
-    "Grassland": ("Ground/Grass", 7, 16, 55),
-    "Desert": ("Ground/Sand", 12, 10, 60),
-    "Snowfield": ("Ground/Snow", 19, 20, 50),
+    # name: material, seed, hill height, flat clearing radius, clearing length along Z, size (x, z),
+    # where the ground's centre sits in a set (z)
+    "Grassland": ("Ground/Grass", 7, 16, 55, 0, (260, 260), 0),
+    "Desert": ("Ground/Sand", 12, 10, 60, 0, (260, 260), 0),
+    "Snowfield": ("Ground/Snow", 19, 20, 50, 0, (260, 260), 0),
+    # Corridors: a level strip 48 m wide from z -34 to 274 (a path from z 0 to 250 and its covers),
+    # hills on both sides. Their sets put the ground's centre at z 120.
+    "GrassValley": ("Ground/Grass", 23, 18, 24, 260, (220, 340), 120),
+    "DesertValley": ("Ground/Sand", 29, 12, 24, 260, (220, 340), 120),
+    "SnowValley": ("Ground/Snow", 37, 22, 24, 260, (220, 340), 120),
 }
-GROUND_SIZE, GROUND_CELLS, GROUND_FEATURE, GROUND_BLEND = 260.0, 40, 45.0, 45.0
+GROUND_CELLS, GROUND_FEATURE, GROUND_BLEND = 40, 45.0, 30.0
 
 
 def ground(name):
-    material, seed, height, flat = GROUNDS[name]
-    return obj(name, components=[
-        {"type": "GeneratedMesh", "shape": "HeightField", "size": [GROUND_SIZE, GROUND_SIZE], "cells": GROUND_CELLS,
-         "height": height, "featureSize": GROUND_FEATURE, "flatRadius": flat, "blend": GROUND_BLEND, "seed": seed},
-        {"type": "MeshRenderer", "materials": [material]},
-        {"type": "MeshCollider"},
-    ])
+    material, seed, height, flat, length, size, _ = GROUNDS[name]
+    spec = {"type": "GeneratedMesh", "shape": "HeightField", "size": list(size), "cells": GROUND_CELLS,
+            "height": height, "featureSize": GROUND_FEATURE, "flatRadius": flat, "blend": GROUND_BLEND, "seed": seed}
+    if length:
+        spec["flatLength"] = length
+    return obj(name, components=[spec, {"type": "MeshRenderer", "materials": [material]}, {"type": "MeshCollider"}])
 
 
 # The ground's height, as the engine's generated height field computes it (GeneratedMesh.cpp):
@@ -504,18 +509,20 @@ def _hills(x, z, seed):
 
 
 def _corner(name, i, j):
-    _, seed, height, flat = GROUNDS[name]
-    d = GROUND_SIZE / GROUND_CELLS
-    x, z = -GROUND_SIZE / 2 + i * d, -GROUND_SIZE / 2 + j * d
-    t = min(max((math.hypot(x, z) - flat) / GROUND_BLEND, 0.0), 1.0)
+    _, seed, height, flat, length, (sx, sz), _ = GROUNDS[name]
+    x, z = -sx / 2 + i * sx / GROUND_CELLS, -sz / 2 + j * sz / GROUND_CELLS
+    dz = max(abs(z) - length / 2, 0.0)
+    t = min(max((math.hypot(x, dz) - flat) / GROUND_BLEND, 0.0), 1.0)
     rise = -2 * t ** 3 + 3 * t ** 2
     return height * rise * _hills(x / GROUND_FEATURE, z / GROUND_FEATURE, seed)
 
 
 def ground_height(name, x, z):
-    d = GROUND_SIZE / GROUND_CELLS
-    gx = min(max((x + GROUND_SIZE / 2) / d, 0.0), GROUND_CELLS)
-    gz = min(max((z + GROUND_SIZE / 2) / d, 0.0), GROUND_CELLS)
+    """The height at (X, Z) of a set whose ground is NAME (placed at its set position)."""
+    _, _, _, _, _, (sx, sz), centre = GROUNDS[name]
+    z -= centre
+    gx = min(max((x + sx / 2) / (sx / GROUND_CELLS), 0.0), GROUND_CELLS)
+    gz = min(max((z + sz / 2) / (sz / GROUND_CELLS), 0.0), GROUND_CELLS)
     i, j = min(int(gx), GROUND_CELLS - 1), min(int(gz), GROUND_CELLS - 1)
     u, v = gx - i, gz - j
     h00, h10, h01, h11 = (_corner(name, i, j), _corner(name, i + 1, j), _corner(name, i, j + 1),
@@ -550,10 +557,91 @@ def scatter(model, prefix, ground_name, count, r_min, r_max, seed, sink=0.3):
 
 
 def scenery(name, ground_name, items):
-    kids = [{"prefab": "models/Ground/" + ground_name, "name": "Ground"}]
+    g = {"prefab": "models/Ground/" + ground_name, "name": "Ground"}
+    if GROUNDS[ground_name][6]:
+        g["position"] = [0, 0, GROUNDS[ground_name][6]]
+    kids = [g]
     for model, x, z, yaw in items:
         kids.append(placed(model, model.split("/")[-1] + f"_{int(x)}_{int(z)}", ground_name, x, z, yaw))
     return kids
+
+
+# Corridor sets: the level's strip along +Z stays clear (|x| under 19 m from z -10 to 260); the
+# scenery lines both sides of it and the hills beyond.
+
+def corridor(name, ground_name, seed, buildings, props, trees, rocks):
+    """BUILDINGS and PROPS alternate sides along the strip; TREES and ROCKS go on the slopes."""
+    items = []
+    z, k = 6.0, 0
+    while z < 250:
+        for side in (1, -1):
+            j = 2 * k + (side < 0)
+            b = buildings[int(_lattice(j, 7, seed) * len(buildings))]
+            yaw = 90 if side < 0 else 270  # facing the strip
+            zb = z + (0 if side > 0 else 8)
+            items.append((b, side * (27 + 3 * _lattice(j, 8, seed)), zb, yaw + round(8 * (_lattice(j, 9, seed) - 0.5))))
+            p = props[int(_lattice(j, 10, seed) * len(props))]
+            items.append((p, side * (20.5 + 2 * _lattice(j, 11, seed)), zb + 7, round(360 * _lattice(j, 12, seed))))
+        z += 16 + 10 * _lattice(k, 13, seed)
+        k += 1
+    kids = scenery(name, ground_name, items)
+    n = 0
+    for model, count, x_min, x_max in trees + rocks:
+        for i in range(count):
+            side = 1 if _lattice(n, 20, seed) < 0.5 else -1
+            x = side * (x_min + (x_max - x_min) * _lattice(n, 21, seed))
+            zz = -30 + 300 * _lattice(n, 22, seed)
+            kids.append(placed(model, f"{model.split('/')[-1]}{n}", ground_name, x, zz,
+                               round(360 * _lattice(n, 23, seed)), 0.3))
+            n += 1
+    return obj(name, children=kids)
+
+
+def countryside():
+    return corridor("Countryside", "GrassValley", 501,
+                    ["Buildings/House", "Buildings/House", "Buildings/Warehouse", "Buildings/Tower", "Buildings/Ruin"],
+                    ["Walls/WoodFence", "Props/CrateStack", "Vehicles/Car", "Vehicles/Truck", "Props/BarrelGroup",
+                     "Trees/Bush", "Props/Pallet"],
+                    [("Trees/Pine", 60, 34, 105), ("Trees/Oak", 24, 30, 90), ("Trees/Bush", 20, 24, 60)],
+                    [("Rocks/Boulder", 12, 30, 100)])
+
+
+def desert_road():
+    return corridor("DesertRoad", "DesertValley", 502,
+                    ["Buildings/Bunker", "Buildings/Ruin", "Buildings/Warehouse", "Buildings/Tower", "Buildings/Bunker"],
+                    ["Walls/SandbagWall", "Walls/ConcreteWall", "Vehicles/Jeep", "Vehicles/Tank", "Props/FuelTank",
+                     "Props/BarrelGroup", "Props/CrateStack"],
+                    [("Trees/Palm", 18, 26, 80), ("Trees/Bush", 10, 24, 60)],
+                    [("Rocks/RockCluster", 26, 28, 100), ("Rocks/Cliff", 8, 60, 105)])
+
+
+def mountain_pass():
+    return corridor("MountainPass", "SnowValley", 503,
+                    ["Buildings/Bunker", "Buildings/Warehouse", "Buildings/House", "Buildings/Tower"],
+                    ["Walls/SandbagWall", "Vehicles/Truck", "Props/CrateStack", "Props/FuelTank", "Vehicles/Jeep",
+                     "Walls/BrickWall"],
+                    [("Trees/Pine", 90, 28, 105)],
+                    [("Rocks/Boulder", 16, 28, 100), ("Rocks/Cliff", 6, 65, 105)])
+
+
+def docks():
+    return corridor("Docks", "GrassValley", 504,
+                    ["Buildings/Warehouse", "Buildings/Warehouse", "Buildings/Tower", "Props/FuelTank"],
+                    ["Props/Container", "Props/CrateStack", "Props/Pallet", "Vehicles/Truck", "Props/BarrelGroup",
+                     "Walls/ConcreteWall", "Props/Container"],
+                    [("Trees/Oak", 18, 34, 100), ("Trees/Pine", 24, 40, 105)],
+                    [("Rocks/Boulder", 8, 34, 100)])
+
+
+def container():
+    kids = [part("Box", "Cube", "Props/Container", (0, 1.3, 0), scale=(2.4, 2.6, 6.0))]
+    for i in range(7):
+        z = -2.7 + i * 0.9
+        kids.append(part(f"RibL{i}", "Cube", "Props/ContainerRib", (-1.22, 1.3, z), scale=(0.06, 2.5, 0.12)))
+        kids.append(part(f"RibR{i}", "Cube", "Props/ContainerRib", (1.22, 1.3, z), scale=(0.06, 2.5, 0.12)))
+    kids.append(part("Doors", "Cube", "Props/ContainerRib", (0, 1.3, 3.02), scale=(2.3, 2.5, 0.05)))
+    kids.append(part("Bar", "Cube", METAL, (0.4, 1.3, 3.06), scale=(0.05, 2.3, 0.05)))
+    return obj("Container", components=[box_collider((0, 1.3, 0), (2.4, 2.6, 6.0))], children=kids)
 
 
 def village():
@@ -927,6 +1015,44 @@ def boar():
     return obj("Boar", components=[box_collider((0, 0.55, 0.05), (0.6, 0.8, 1.4))], children=kids)
 
 
+# --- projectiles and the showroom pedestal -------------------------------------------------------
+# Projectiles fly along +Z with their centre at the origin.
+
+def rocket():
+    kids = [
+        part("Body", "Cylinder", "Effects/RocketBody", (0, 0, 0), (90, 0, 0), (0.12, 0.45, 0.12)),
+        gen("Nose", "Cone", "Enemy/Gear", (0, 0, 0.56), (90, 0, 0), (0.12, 0.22, 0.12), segments=8),
+        part("Nozzle", "Cylinder", METAL, (0, 0, -0.48), (90, 0, 0), (0.09, 0.04, 0.09)),
+        part("Flame", "Sphere", "Particles/Fire", (0, 0, -0.62), scale=(0.1, 0.1, 0.22)),
+    ]
+    for i in range(4):
+        kids.append(obj(f"FinMount{i}", (0, 0, -0.36), (0, 0, 45 + 90 * i), children=[
+            part("Fin", "Cube", "Enemy/Gear", (0, 0.1, 0), scale=(0.01, 0.1, 0.14))]))
+    return obj("Rocket", children=kids)
+
+
+def grenade():
+    return obj("Grenade", children=[
+        part("Shell", "Capsule", "Effects/RocketBody", (0, 0, 0), (90, 0, 0), (0.04, 0.035, 0.04)),
+        part("Band", "Cylinder", "Effects/Brass", (0, 0, -0.02), (90, 0, 0), (0.042, 0.008, 0.042)),
+        gen("Tip", "Cone", "Effects/Brass", (0, 0, 0.045), (90, 0, 0), (0.03, 0.02, 0.03), segments=8),
+    ])
+
+
+def tracer():
+    return obj("Tracer", children=[
+        part("Streak", "Capsule", "Effects/Tracer", (0, 0, 0), (90, 0, 0), (0.02, 0.25, 0.02)),
+    ])
+
+
+def pedestal():
+    return obj("Pedestal", children=[
+        part("Base", "Cylinder", "Buildings/Concrete", (0, 0.1, 0), scale=(3.2, 0.1, 3.2)),
+        part("Top", "Cylinder", "Player/Rotor", (0, 0.22, 0), scale=(3.0, 0.02, 3.0)),
+        part("Ring", "Cylinder", "Vehicles/Light", (0, 0.205, 0), scale=(3.06, 0.005, 3.06)),
+    ])
+
+
 # --- variants: the same models with other materials -------------------------------------------
 
 def renderer_paths(model, prefix=""):
@@ -1008,6 +1134,10 @@ MODELS = {
     "Props/LootBox": lambda: chest("LootBox", "Vehicles/Tank", "Props/Metal", "Vehicles/Tank"),
     "Props/Target": target,
     "Animals/Deer": deer,
+    "Projectiles/Rocket": rocket,
+    "Projectiles/Grenade": grenade,
+    "Projectiles/Tracer": tracer,
+    "Props/Pedestal": pedestal,
     "Animals/Boar": boar,
     "Trees/Pine": pine,
     "Trees/Oak": oak,
@@ -1023,6 +1153,14 @@ MODELS = {
     "Sets/DesertOutpost": desert_outpost,
     "Sets/SnowBase": snow_base,
     "Sets/Yard": harbor_yard,
+    "Sets/Countryside": countryside,
+    "Sets/DesertRoad": desert_road,
+    "Sets/MountainPass": mountain_pass,
+    "Sets/Docks": docks,
+    "Ground/GrassValley": lambda: ground("GrassValley"),
+    "Ground/DesertValley": lambda: ground("DesertValley"),
+    "Ground/SnowValley": lambda: ground("SnowValley"),
+    "Props/Container": container,
     "Ground/Road": road,
     "Vehicles/Car": car,
     "Vehicles/Truck": truck,

@@ -269,5 +269,34 @@ TEST_F(ModelRender, TheHelicopterReadsFromItsChaseCamera) {
     EXPECT_LT(changed, static_cast<int>(with.pixels.size()) / 3) << "the helicopter hides the level";
 }
 
+
+// The sky dome's picture holds the day sky in its left part and the night sky from a third of its
+// width on; a level picks one by the texture offset alone (0.1 by day, 0.3 to 0.51 at night), and
+// the whole sky follows because the picture is read at one column for every direction.
+TEST_F(ModelRender, TheDomeSkyTurnsFromDayToNightByItsTextureOffset) {
+    Material* dome = engine::Materials::Get("Sky/Dome");
+    ASSERT_NE(dome, nullptr);
+    RenderSettings::Of(world).set_skybox(dome);
+    camera->set_clearFlags(CameraClearFlags::Skybox);
+    camera->transform().set_position(Vector3(0, 2, 0));
+    camera->transform().set_eulerAngles(Vector3(-20, 0, 0));  // a little above the horizon
+
+    auto brightness = [](Color32 c) { return c.r + c.g + c.b; };
+    std::vector<int> day, night;
+    for (float u : {0.1f, 0.3f, 0.51f}) {
+        dome->set_mainTextureOffset(Vector2(u, 1));
+        const Screenshot shot = WindowTest::Frame();
+        Keep(shot, "SkyDome_" + std::to_string(static_cast<int>(u * 100)));
+        ExpectNoPlaceholder(shot, "the dome sky");
+        const Color32 left = shot.At(40, shot.height / 2), right = shot.At(shot.width - 40, shot.height / 2);
+        EXPECT_LE(Distance(left, right), 4) << "one column of the picture for every direction";
+        (u < 0.2f ? day : night).push_back(brightness(shot.At(shot.width / 2, shot.height / 2)));
+        EXPECT_GT(shot.At(shot.width / 2, shot.height / 2).b, shot.At(shot.width / 2, shot.height / 2).r)
+            << "a blue sky by day and by night";
+    }
+    for (int n : night) EXPECT_LT(n * 2, day[0]) << "the night sky is far darker than the day sky";
+    dome->set_mainTextureOffset(Vector2(0.1f, 1));
+}
+
 }  // namespace
 }  // namespace hf::test::window

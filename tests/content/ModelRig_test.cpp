@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -182,6 +183,10 @@ TEST_F(ModelRig, SceneryStandsOnTheGroundOfItsSet) {
             EXPECT_LE(p.y, h + 0.01f) << t->gameObject().name() << " floats";
             EXPECT_GE(p.y, h - 1.1f) << t->gameObject().name() << " is buried";
             onHills += h > 1.0f ? 1 : 0;
+            // A corridor set leaves its level strip clear for the path, the covers and the enemies.
+            if (ground->flatLength > 0.0f && p.z > -10.0f && p.z < 260.0f) {
+                EXPECT_GE(std::abs(p.x), 19.0f) << t->gameObject().name() << " stands in the strip";
+            }
         }
         EXPECT_GT(onHills, 0) << "some scenery stands on the hills around the clearing";
         world.DestroyImmediate(set);

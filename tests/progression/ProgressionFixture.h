@@ -2,7 +2,7 @@
 // What the progression screens' tests share: a stepped world with an in-memory preferences store
 // and the world's manual wall clock as the active clock, the game's types and content (the source
 // tree's, found through HF_SOURCE_DIR, which CTest sets; the working folder's otherwise), a
-// fresh screen registry, and a builder
+// fresh screen registry and game manager, and a builder
 // of a popup (view-model and view on one object, the content as a child) registered and
 // initialized the way the screen manager does it.
 
@@ -13,6 +13,8 @@
 #include <string>
 
 #include "common/WorldFixture.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/UIManager.h"
 #include "core/startup/GameTypes.h"
 #include "core/ui/UIModule.h"
 #include "engine/core/Clock.h"
@@ -32,10 +34,17 @@ protected:
         engine::PlayerPrefs::Use(store_.get());
         engine::SetActiveWallClock(tw.world.manualWallClock());
         Kalmora::Core::UIModule::ResetForTests();
+        Managers::GameManager::ResetForTests();
+        Managers::UIManager::ResetForTests();
         module = &tw.Make("UI").AddComponent<Kalmora::Core::UIModule>();
+        // The game manager builds the game as it wakes (the screen registry included): made
+        // first, so it does that once, before the test lists its screens.
+        game = &tw.Make("Game").AddComponent<Managers::GameManager>();
     }
     void TearDown() override {
         Kalmora::Core::UIModule::ResetForTests();
+        Managers::GameManager::ResetForTests();
+        Managers::UIManager::ResetForTests();
         engine::SetActiveWallClock(nullptr);
         engine::PlayerPrefs::Use(nullptr);
         engine::Content::SetRoot(previousRoot_);
@@ -63,6 +72,7 @@ protected:
 
     TestWorld tw;
     Kalmora::Core::UIModule* module = nullptr;
+    Managers::GameManager* game = nullptr;
 
 private:
     std::string previousRoot_;

@@ -23,7 +23,46 @@ void SetBuiltins(LayerTable& t) {
     t.names[2] = "Ignore Raycast";
     t.names[4] = "Water";
     t.names[5] = "UI";
+    t.ignoredCollisions.clear();
     t.tags = {"Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player", "GameController"};
+}
+
+// A layer of a collision pair: a name of T, or a number 0..31.
+int PairLayer(const Json& j, const LayerTable& t) {
+    if (j.is_string()) {
+        for (std::size_t i = 0; i < t.names.size(); ++i)
+            if (!t.names[i].empty() && t.names[i] == j.get_ref<const std::string&>()) return static_cast<int>(i);
+        return -1;
+    }
+    int layer = -1;
+    if (!JsonToInteger(j, layer) || layer > 31) return -1;
+    return layer;
+}
+
+// {"ignore": [[a, b], ...]} into T's ignored pairs; on failure WHERE and WHAT say why.
+bool ReadCollisionMatrix(const Json& m, LayerTable& t, std::string& where, std::string& what) {
+    auto fail = [&](std::string at, std::string message) {
+        where = std::move(at);
+        what = std::move(message);
+        return false;
+    };
+    if (!m.is_object()) return fail("/collisionMatrix", "expected an object {\"ignore\": [[layer, layer], ...]}");
+    for (auto it = m.begin(); it != m.end(); ++it)
+        if (it.key() != "ignore") return fail("/collisionMatrix/" + it.key(), "unknown member '" + it.key() + "'");
+    const auto ignore = m.find("ignore");
+    if (ignore == m.end()) return true;
+    if (!ignore->is_array()) return fail("/collisionMatrix/ignore", "expected an array of layer pairs");
+    for (std::size_t i = 0; i < ignore->size(); ++i) {
+        const Json& pair = (*ignore)[i];
+        const std::string at = "/collisionMatrix/ignore/" + std::to_string(i);
+        if (!pair.is_array() || pair.size() != 2) return fail(at, "expected a pair [layer, layer]");
+        const int a = PairLayer(pair[0], t);
+        const int b = PairLayer(pair[1], t);
+        if (a < 0) return fail(at + "/0", "no layer " + pair[0].dump());
+        if (b < 0) return fail(at + "/1", "no layer " + pair[1].dump());
+        t.ignoredCollisions.emplace_back(a, b);
+    }
+    return true;
 }
 
 // Reads the file over the built-in names; a broken file is logged and the built-ins stay.
@@ -60,6 +99,10 @@ void ReadFile(LayerTable& t) {
             const std::string tag = (*tags)[i].get<std::string>();
             if (std::find(read.tags.begin(), read.tags.end(), tag) == read.tags.end()) read.tags.push_back(tag);
         }
+    }
+    if (const auto matrix = doc.find("collisionMatrix"); matrix != doc.end()) {
+        std::string where, what;
+        if (!ReadCollisionMatrix(*matrix, read, where, what)) return fail(where, what);
     }
     t = std::move(read);
 }
@@ -104,5 +147,7 @@ bool Layers::IsTag(std::string_view tag) {
 }
 
 const std::vector<std::string>& Layers::Tags() { return Table().tags; }
+
+const std::vector<std::pair<int, int>>& Layers::IgnoredCollisionPairs() { return Table().ignoredCollisions; }
 
 }  // namespace engine

@@ -33,6 +33,7 @@ struct LayerTable {
     bool loaded = false;
     std::array<std::string, 32> names;
     std::vector<std::string> tags;
+    std::vector<std::pair<int, int>> ignoredCollisions;
 };
 
 class DataStore {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/data/Layers.h"
 #include "physics/Internal.h"
 
 namespace engine::detail {
@@ -18,6 +19,11 @@ PhysicsWorld& PhysicsWorld::For(World& world) {
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
     matrix_.fill(0xffffffffu);
+    // The content's collision matrix is where a world starts; code may change it afterwards.
+    for (const auto& [a, b] : Layers::IgnoredCollisionPairs()) {
+        matrix_[static_cast<std::size_t>(a)] &= ~(1u << b);
+        matrix_[static_cast<std::size_t>(b)] &= ~(1u << a);
+    }
     default_ = std::make_shared<SceneImpl>(*this, "Default");
 }
 

@@ -269,13 +269,15 @@ TEST_F(DataTest, SceneLoadsByNameWithReferencesAcrossRoots) {
 
 TEST_F(DataTest, LayerAndTagNamesComeFromTheSettingsFile) {
     content.Write("settings/layers.json", R"({"layers": {"0": "Default", "5": "UI", "9": "Enemy"},
-                                             "tags": ["Enemy", "Ally"]})");
+                                             "tags": ["Enemy", "Ally"],
+                                             "collisionMatrix": {"ignore": [["Enemy", "Enemy"], ["UI", 9], [0, "UI"]]}})");
     EXPECT_EQ(engine::Layers::NameToLayer("Enemy"), 9);
     EXPECT_EQ(engine::Layers::LayerToName(9), "Enemy");
     EXPECT_EQ(engine::Layers::GetMask({"UI", "Enemy", "Nothing"}), (1 << 5) | (1 << 9));
     EXPECT_TRUE(engine::Layers::IsTag("Ally"));
     EXPECT_TRUE(engine::Layers::IsTag("Untagged"));
     EXPECT_FALSE(engine::Layers::IsTag("Nemesis"));
+    EXPECT_EQ(engine::Layers::IgnoredCollisionPairs(), (std::vector<std::pair<int, int>>{{9, 9}, {5, 9}, {0, 5}}));
 
     content.Write("Grunt.json", R"({"name": "Grunt", "tag": "Enemy", "layer": "Enemy"})");
     GameObject* g = Instantiate(*Resources::LoadTemplate("Grunt"));
@@ -283,12 +285,33 @@ TEST_F(DataTest, LayerAndTagNamesComeFromTheSettingsFile) {
     EXPECT_EQ(g->tag(), "Enemy");
 }
 
-TEST_F(DataTest, BrokenLayerFileFallsBackToTheBuiltInNames) {
-    content.Write("settings/layers.json", R"({"layers": {"40": "Deep"}})");
-    engine::log::Capture capture;
-    EXPECT_EQ(engine::Layers::NameToLayer("Water"), 4);
-    EXPECT_EQ(engine::Layers::NameToLayer("Deep"), -1);
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "layers.json: /layers/40"));
+// Nothing of a broken file is used: its names and pairs are all dropped, the built-ins stay.
+TEST(LayerSettings, BrokenFileFallsBackToTheBuiltInNames) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {R"({"layers": {"40": "Deep"}})", "layers.json: /layers/40"},
+        {R"({"layers": {"9": "Enemy"}, "collisionMatrix": {"ignore": [["Enemy", "Lava"]]}})",
+         "layers.json: /collisionMatrix/ignore/0/1: no layer \"Lava\""},
+        {R"({"layers": {"9": "Enemy"}, "collisionMatrix": {"ignore": [["Enemy"]]}})",
+         "layers.json: /collisionMatrix/ignore/0: expected a pair"},
+        {R"({"layers": {"9": "Enemy"}, "collisionMatrix": {"ignore": [[9, 32]]}})",
+         "layers.json: /collisionMatrix/ignore/0/1: no layer 32"},
+        {R"({"layers": {"9": "Enemy"}, "collisionMatrix": {"collide": []}})",
+         "layers.json: /collisionMatrix/collide: unknown member"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ContentFolder content;
+        content.Write("settings/layers.json", c.text);
+        engine::log::Capture capture;
+        EXPECT_EQ(engine::Layers::NameToLayer("Water"), 4);
+        EXPECT_EQ(engine::Layers::NameToLayer("Enemy"), -1);
+        EXPECT_TRUE(engine::Layers::IgnoredCollisionPairs().empty());
+        EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, c.error));
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // Contact and trigger events: who hears them, in which order, and what they carry.
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/data/Content.h"
+#include "engine/platform/TempDir.h"
 #include "engine/physics/PhysicsFixture.h"
 
 namespace hf::test {
@@ -225,6 +229,27 @@ TEST_F(EventsTest, ProjectileSettingsAndTheLayerMatrixLetBodiesPass) {
     }
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(0, 9));
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(0, 8));
+}
+
+// A world's physics starts from the content's collision matrix; code can change it afterwards.
+TEST_F(PhysicsTest, TheContentCollisionMatrixIsWhereAWorldStarts) {
+    engine::TempDir dir("hf-physics-layers");
+    std::filesystem::create_directories(std::filesystem::path(dir.path()) / "settings");
+    std::ofstream(std::filesystem::path(dir.path()) / "settings" / "layers.json")
+        << R"({"layers": {"27": "Projectile", "29": "Effect"},
+               "collisionMatrix": {"ignore": [["Projectile", "Effect"], ["Effect", "Effect"]]}})";
+    const std::string previous = engine::Content::Root();
+    engine::Content::SetRoot(dir.path());
+
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(27, 29));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(29, 27));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(29, 29));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(27, 27));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(0, 29));
+    Physics::IgnoreLayerCollision(27, 29, false);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(27, 29));
+
+    engine::Content::SetRoot(previous);
 }
 
 TEST_F(EventsTest, AThrowingHandlerIsLoggedAndTheOthersStillHear) {

@@ -10,6 +10,7 @@
 #include "gameplay/enemies/AIManager.h"
 #include "gameplay/enemies/BattleFixture.h"
 #include "gameplay/enemies/EnemyBullet.h"
+#include "gameplay/weapons/GunHanddle.h"
 
 namespace {
 
@@ -146,6 +147,24 @@ TEST_F(EnemyRocketTest, RocketStrikingAnythingElseFliesOn) {
     EXPECT_TRUE(hurt.empty());
     ASSERT_TRUE(alive);
     EXPECT_TRUE(alive->gameObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class EnemyShotListenerTest : public hf::test::BattleTest {};
+
+TEST_F(EnemyShotListenerTest, EnemyListensOnceAndLeavesThePlayersShotEventWhenGone) {
+    const std::size_t before = GunHanddle::ShootAction.size();
+    auto s = MakeSoldier({0.0f, 0.0f, 0.0f});
+    tw.Frames(1);
+    s.enemy->GunActionChange();
+    s.enemy->GunActionChange();  // aiming opened again
+    EXPECT_EQ(GunHanddle::ShootAction.size(), before + 1);
+    engine::Destroy(*s.root);
+    tw.Frames(1);
+    EXPECT_EQ(GunHanddle::ShootAction.size(), before);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/startup/GameTypes.h"
 #include "engine/data/Content.h"
+#include "engine/data/Instantiate.h"
 #include "engine/data/Registry.h"
 
 #include "gameplay/enemies/BattleFixture.h"
@@ -213,6 +214,26 @@ TEST_F(EnemySpawnerTest, GroundBelowAPointOrThePointItself) {
     EXPECT_NEAR(spawner.DetectGround({2.0f, 10.0f, 3.0f}).y, 0.0f, 1e-3f);
     const engine::Vector3 off{50.0f, 10.0f, 0.0f};
     EXPECT_EQ(spawner.DetectGround(off), off);
+}
+
+}  // namespace
+
+namespace {
+
+class SpawnerTemplateTest : public EnemySpawnerTest {};
+
+// With two templates the first enemy is of the first one and every later enemy of the second.
+TEST_F(SpawnerTemplateTest, TwoTemplatesGiveTheFirstThenTheSecond) {
+    engine::GameObject* go = engine::Instantiate(engine::TemplateRef("Prefabs/Enemies/Spawners/RocketTeam"));
+    ASSERT_NE(go, nullptr);
+    auto* spawner = go->GetComponent<EnemySpawner>();
+    spawner->MaxObject = 4;
+    tw.Frames(6);
+    ASSERT_EQ(spawner->spawnList.size(), 4u);
+    std::vector<EnemyType> kinds;
+    for (const auto& enemy : spawner->spawnList) kinds.push_back(enemy->GetComponent<EnemyAdvanced>()->enemyType);
+    EXPECT_EQ(kinds, (std::vector<EnemyType>{EnemyType::RocketEnemy, EnemyType::RifleEnemy, EnemyType::RifleEnemy,
+                                             EnemyType::RifleEnemy}));
 }
 
 }  // namespace

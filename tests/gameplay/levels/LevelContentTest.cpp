@@ -19,6 +19,8 @@
 #include "engine/data/Resources.h"
 #include "engine/kits/WaypointMover.h"
 #include "engine/platform/Preferences.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/levels/CoverBehaviour.h"
 #include "gameplay/levels/LevelBehaviour.h"
@@ -82,6 +84,12 @@ TEST_F(LevelContentTest, OrderedLevelsCoverEveryWeaponModeAndTheFirstTeachesTheS
         manager->LoadLevel();
         ASSERT_TRUE(manager->CurrentLevel) << "level index " << index;
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << manager->LevelNameFor(static_cast<int>(index));
+        engine::NavMeshSurface* ground = manager->CurrentLevel->navMeshSurfaces.get();
+        ASSERT_NE(ground, nullptr) << "enemies walk on the level's navigation mesh";
+        EXPECT_TRUE(ground->hasData());
+        engine::Vector3 onMesh;
+        for (const auto& group : Controller::EnemyController::enemy->enemyPosList)
+            EXPECT_TRUE(ground->SamplePosition(group->transform().position(), 2.0f, onMesh)) << group->name();
         std::vector<WeaponType> modes = CoverModes();
         ASSERT_FALSE(modes.empty());
         EXPECT_EQ(modes.back(), WeaponType::Default) << "the path ends at the dummy cover";

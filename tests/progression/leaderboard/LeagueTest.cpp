@@ -144,6 +144,18 @@ TEST_F(LeagueTest, ThePendingRewardIsPaidOncePlainlyOrTwiceByVideo) {
     EXPECT_EQ(vm->View()->rankRewardText->text(), "0");
 }
 
+TEST_F(LeagueTest, ClaimingWhileThePopupOpensStopsTheGamesTweensButNotTheOpening) {
+    LeaderBoardModel& m = Start(0, 0, 3);
+    vm->View()->openAnimation.duration = 0.3f;
+    m.isRankReward.set_Value(true);
+    vm->Open();
+    Seconds(0.1f);
+    m.TakeRankReward();
+    Seconds(0.4f);
+    EXPECT_TRUE(vm->View()->IsOpened()) << "the open transition is spared";
+    EXPECT_EQ(PlayerData::Diamond(), 3);
+}
+
 TEST_F(LeagueTest, AMissingLeagueTableKeepsTheXpWithoutReadingPastIt) {
     vm->allLeagues.clear();
     LeaderBoardModel& m = Start(0, 40);

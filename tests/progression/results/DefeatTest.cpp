@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/flow/GameManager.h"
 #include "engine/core/DateTime.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -26,6 +27,7 @@ protected:
         v.heartIndicator = &tw.Make("Heart", &content).AddComponent<engine::ui::Image>();
         v.continueAdButton = &tw.Make("Continue", &content).AddComponent<engine::ui::Button>();
         v.retryButton = &tw.Make("Retry", &content).AddComponent<engine::ui::Button>();
+        v.bulletText = &tw.Make("BulletText", &content);
         InitializeScreens();
     }
     Models::DefeatModel& Model() { return *vm->Model(); }
@@ -107,6 +109,22 @@ TEST_F(DefeatTest, AFailedContinueUnlocksAndTheExpiredCountdownRetries) {
     EXPECT_FALSE(Model().AdSuccess);
     Seconds(1.2f);
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(DefeatTest, TheAmmunitionLineShowsOnlyUnderTheClipRule) {
+    using Managers::EndControl;
+    const struct {
+        EndControl rules;
+        bool shown;
+    } cases[] = {{EndControl::None, false}, {EndControl::Health, false}, {EndControl::Clip, true},
+                 {EndControl::Health | EndControl::Clip, true}};
+    for (const auto& c : cases) {
+        game->EndControl = c.rules;
+        Open(true);
+        Seconds(0.2f);
+        EXPECT_EQ(vm->View()->bulletText->activeSelf(), c.shown) << static_cast<int>(c.rules);
+        vm->CloseImmediate();
+    }
 }
 
 }  // namespace

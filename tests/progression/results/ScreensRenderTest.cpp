@@ -25,6 +25,7 @@
 #include "progression/daily/DailyRewardViewModel.h"
 #include "progression/leaderboard/LeaderBoardViewModel.h"
 #include "progression/map/MapView.h"
+#include "progression/map/MissionBoxManager.h"
 #include "progression/missions/MissionViewModel.h"
 #include "progression/rank/RankManager.h"
 #include "progression/rank/RankUpViewModel.h"
@@ -47,6 +48,7 @@ protected:
         HF_REQUIRE_DISPLAY();
         ScreenTest::SetUp();
         Managers::RankManager::ResetForTests();
+        Managers::MissionBoxManager::ResetForTests();
         engine::WindowOptions options;
         options.width = GetParam().width;
         options.height = GetParam().height;
@@ -71,6 +73,7 @@ protected:
     void TearDown() override {
         if (window.isOpen()) window.Close();
         Managers::RankManager::ResetForTests();
+        Managers::MissionBoxManager::ResetForTests();
         ScreenTest::TearDown();
     }
     template <class VM>
@@ -150,6 +153,7 @@ TEST_P(ScreensRenderTest, EveryScreenShowsItsRealPicturesAndKeepsItsTextsInside)
     Screen<ViewModels::LeaderBoardViewModel>().ShowWithAnim();
     OpenAndCheck<ViewModels::LeaderBoardViewModel>("LeaderBoard");
     OpenAndCheck<ViewModels::TargetViewModel>("Targets");
+    EXPECT_EQ(Screen<ViewModels::TargetViewModel>().View()->lockElements.size(), 6u) << "one entry per mission box";
 
     PlayerData::SetLastPlayedLevel(10);
     auto& rankUp = Screen<ViewModels::RankUpViewModel>();

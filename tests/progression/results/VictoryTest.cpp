@@ -27,6 +27,9 @@ protected:
         league.leagueTresholdXp = 1000;
         board = &MakeScreen<ViewModels::LeaderBoardViewModel, Views::LeaderBoardView>("LeaderBoard");
         board->allLeagues[0] = &league;
+        board->leaderBoardItemElementPrefab = engine::TemplateRef("UI/Progression/LeaderBoardOpponentRow");
+        board->leaderBoardItemPlayerPrefab = engine::TemplateRef("UI/Progression/LeaderBoardPlayerRow");
+        board->View()->elementsRoot = &tw.Make("Rows").transform();
         vm = &MakeScreen<VictoryViewModel, Views::VictoryView>("Victory");
         Views::VictoryView& v = *vm->View();
         v.openAnimation.duration = 0.1f;
