@@ -42,6 +42,7 @@ class GunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Managers::RegisterGameTypes(engine::Registry::Instance());
+        Kalmora::Core::UIModule::ResetForTests();
         previousRoot_ = engine::Content::Root();
         const std::filesystem::path root(dir_.path());
         std::filesystem::create_directories(root / "settings");
@@ -254,7 +255,6 @@ TEST_F(GunEndRulesTest, UnderTheClipRuleWithNoGroupAndNoCoverLeftThePlayerFliesO
 TEST_F(GunTest, ARetryAfterAPaidContinueStartsWithOneAndAHalfClipsAndMoreHealth) {
     Datas::PlayerData::SetAssaultAmmo(7);
     Datas::PlayerData::SetPlayerHealth(100.0f);
-    GunMecanim& gun = MakeRig(WeaponType::AssaultRifle, 1, true);
     Kalmora::Core::UIModule::ResetForTests();
     engine::GameObject& screens = tw.Make("Screens");
     auto& defeat = screens.AddComponent<ViewModels::DefeatViewModel>();
@@ -262,6 +262,7 @@ TEST_F(GunTest, ARetryAfterAPaidContinueStartsWithOneAndAHalfClipsAndMoreHealth)
     module.viewModels.emplace_back(&defeat);
     ASSERT_TRUE(module.InitializeModule());
     ASSERT_NE(defeat.Model(), nullptr);
+    GunMecanim& gun = MakeRig(WeaponType::AssaultRifle, 1, true);
 
     gun.GunReset();
     player->PlayerReset();
