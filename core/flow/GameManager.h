@@ -29,8 +29,15 @@
 // The game scene lists the flow section last, so the objects of every other section exist (and
 // have woken) when InitializeGame runs at the game manager's creation.
 //
+// Ad placements: every rewarded video the game manager asks for goes through ShowRewardedVideo
+// (one request at a time); interstitials go through ShowInterstitial, which applies the pacing
+// (InterstitialPacing): none while the game has never been opened before, and only when one is
+// ready, more than 20 s after the last rewarded video reported back, more than 180 s after the
+// first start and more than 30 s after the last interstitial.
+//
 // Main thread only.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +45,7 @@
 #include "core/util/SingletonBehaviour.h"
 #include "core/ui/ViewModel.h"
 #include "core/util/Subject.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -102,6 +110,17 @@ public:
     // Defeats since the game scene started or since the defeat offer was last shown.
     int defeatCount() const { return _defeatCount; }
 
+    // One rewarded video at a time: with one ready and none outstanding the ad facade shows it,
+    // and each callback runs when the facade reports back (a watched video reports its success,
+    // then its failure). Otherwise ONFAILURE runs at once.
+    void ShowRewardedVideo(std::function<void()> onSuccess, std::function<void()> onFailure, std::string tag);
+    // An interstitial with TAG, when the pacing allows it.
+    void ShowInterstitial(std::string tag);
+    // Reads the pacing text into the ad facade's delays.
+    void setCapDelay();
+    bool rewardedRequestOutstanding() const { return _requestedRewardedVideo; }
+    const engine::DateTime& lastInterstitialDate() const { return _lastIntersWatchedDate; }
+
     // (init, value); init is ignored.
     void OnPauseStateChanged(bool init, bool value);
     // Sets Paused, at the next physics step, to whether a popup is open.
@@ -132,6 +151,11 @@ private:
     bool _levelResultTaken = false;
     engine::RoutineHandle _pauseRoutine;
     engine::RoutineHandle _recoverFromFalsePauseRoutine;
+    bool _requestedRewardedVideo = false;
+    // When the last rewarded request reported back, and when the last interstitial was shown;
+    // the earliest date until then.
+    engine::DateTime _lastRewardedWatchedDate = engine::DateTime::MinValue;
+    engine::DateTime _lastIntersWatchedDate = engine::DateTime::MinValue;
     bool subscribed_ = false;
 };
 

@@ -21,6 +21,7 @@
 #include "core/flow/UIManager.h"
 #include "engine/ui/Selectable.h"
 #include "gameplay/enemies/BattleLinks.h"
+#include "progression/results/DefeatViewModel.h"
 #include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
@@ -322,6 +323,14 @@ void PlayerController::FirstCoverLook() {
     if (direction.sqrMagnitude() > 0.0f) transform().set_rotation(engine::Quaternion::LookRotation(direction));
 }
 
+// The defeat popup's continue was paid for with a video: the retry starts stronger.
+bool PlayerController::ContinuedByVideo() {
+    auto module = Kalmora::Core::UIModule::Instance();
+    auto defeat = module ? module->Get<ViewModels::DefeatViewModel>() : engine::Ref<ViewModels::DefeatViewModel>{};
+    const Models::DefeatModel* model = defeat ? defeat->Model() : nullptr;
+    return model && model->AdSuccess;
+}
+
 bool PlayerController::HealthRule() {
     const engine::World* world = engine::World::CurrentOrNull();
     const Managers::GameManager* game = world ? world->FindObjectOfType<Managers::GameManager>() : nullptr;
@@ -467,7 +476,7 @@ void PlayerController::PlayerReset() {
     if (engine::GameObject* model = tpsCharacter.get()) model->transform().set_localPosition(engine::Vector3{});
     isAction = false;
     fpsOpening_ = false;
-    health = Datas::PlayerData::PlayerHealth();
+    health = Datas::PlayerData::PlayerHealth() + (ContinuedByVideo() ? kContinueHealth : 0.0f);
     if (Models::TopBarModel* bar = TopBar()) bar->Health.set_Value(health);
     if (auto* mover = Mover()) mover->ChangeSpeed(Datas::PlayerData::HelicopterSpeed());
     if (engine::GameObject* rig = Rig())

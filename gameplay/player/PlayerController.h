@@ -177,6 +177,10 @@ public:
     // rule holds, as the game scene sets it.
     static bool HealthRule();
     static bool ClipRule();
+    // The retry follows a continue paid with a rewarded video (the defeat popup's AdSuccess).
+    static bool ContinuedByVideo();
+    // Extra health of a retry after a paid continue.
+    static constexpr float kContinueHealth = 50.0f;
 
 private:
     engine::WaypointMover* Mover() const;
