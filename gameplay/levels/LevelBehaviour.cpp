@@ -1,7 +1,9 @@
 #include "gameplay/levels/LevelBehaviour.h"
 
 #include "core/data/PlayerData.h"
+#include "core/flow/UIManager.h"
 #include "core/media/AudioManager.h"
+#include "engine/ui/Selectable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -90,6 +92,8 @@ void LevelBehaviour::LevelInitiate() {
         engine::log::Error("[Level]: level '" + gameObject().name() + "' has no waypoint path");
     }
 
+    if (const auto* ui = world().FindObjectOfType<Managers::UIManager>())
+        if (engine::ui::Button* skip = ui->skipButton.get()) skip->gameObject().SetActive(false);
     PlayLevelMusic();
     if (CoverBehaviour* first = CoverAtMover()) first->currentCoverEvent.Add(ArrivalHandler());
     LightControl();

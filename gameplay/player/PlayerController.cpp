@@ -16,7 +16,13 @@
 #include "engine/kits/WaypointMover.h"
 #include "engine/ui/EventSystem.h"
 #include "core/media/VibrationManager.h"
+#include "core/flow/EndControl.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/UIManager.h"
+#include "engine/ui/Selectable.h"
 #include "gameplay/enemies/BattleLinks.h"
+#include "progression/results/DefeatViewModel.h"
+#include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/hud/TopBarViewModel.h"
@@ -129,6 +135,25 @@ void PlayerController::ShowThirdPerson(bool shown) const {
     if (engine::GameObject* model = tpsCharacter.get()) model->SetActive(shown);
 }
 
+// The screen manager of the game scene, when there is one (a scene built in code has none).
+Managers::UIManager* PlayerController::Ui() {
+    const engine::World* world = engine::World::CurrentOrNull();
+    return world ? world->FindObjectOfType<Managers::UIManager>() : nullptr;
+}
+
+void PlayerController::ShowUi(engine::GameObject* (*pick)(Managers::UIManager&), bool shown) {
+    Managers::UIManager* ui = Ui();
+    if (engine::GameObject* go = ui ? pick(*ui) : nullptr) go->SetActive(shown);
+}
+
+engine::GameObject* PlayerController::CrossHair(Managers::UIManager& ui) { return ui.crossHair.get(); }
+engine::GameObject* PlayerController::ZoomCrossHair(Managers::UIManager& ui) { return ui.zoomCrossHairUI.get(); }
+engine::GameObject* PlayerController::TapToPlay(Managers::UIManager& ui) { return ui.tapToPlay.get(); }
+engine::GameObject* PlayerController::SkipButton(Managers::UIManager& ui) {
+    engine::ui::Button* button = ui.skipButton.get();
+    return button ? &button->gameObject() : nullptr;
+}
+
 void PlayerController::Awake() {
     if (!_animationController) _animationController = GetComponent<AnimationController>();
     player = this;
@@ -155,6 +180,7 @@ void PlayerController::Start() {
 // tap on the interface (a button of the top bar, say) never does.
 void PlayerController::Update() {
     if (engine::Input::GetMouseButtonDown(0)) {
+        ShowUi(&TapToPlay, false);
         const engine::ui::EventSystem* events = engine::ui::EventSystem::current();
         const engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
         const bool onInterface = events && (events->IsPointerOverGameObject() ||
@@ -204,6 +230,7 @@ void PlayerController::CoverStopAnim(Behaviours::WeaponType weaponType, float pa
     currentWeapon = weaponType;
     FindTopBar();
     if (!_audioManager) _audioManager = Managers::AudioManager::Instance();
+    ShowUi(&ZoomCrossHair, weaponType == Behaviours::WeaponType::SniperRifle);
     if (weaponType != Behaviours::WeaponType::Default) {
         const auto index = static_cast<std::size_t>(weaponType);
         fpsModGameObject = index < weapons.size() ? weapons[index] : engine::Ref<engine::GameObject>{};
@@ -243,16 +270,22 @@ engine::Routine PlayerController::FPSOpen(float time) {
     engine::Time::set_fixedDeltaTime(0.02f);
     co_await engine::WaitForSeconds{time == 0.0f ? 1.0f : 0.25f};
 
+    ShowUi(&SkipButton, false);
     ShowThirdPerson(false);
     if (engine::GameObject* rig = Rig()) {
         FaceLookTarget(*rig);
         rig->SetActive(true);
     }
+    ShowUi(&CrossHair, true);
     lookControl = false;
     fpsOpening_ = false;
     if (auto enemies = Managers::EnemyManager::Instance()) {
         const Behaviours::LevelBehaviour* level = CurrentLevel();
         enemies->EnemyOutlineState(!(level && level->isBonus));
+        for (EnemyAdvanced* enemy : world().FindObjectsOfType<EnemyAdvanced>()) enemy->GunActionChange();
+        if (!enemies->enemyList.empty())
+            if (engine::GameObject* first = enemies->enemyList.front().get())
+                if (auto* enemy = first->GetComponent<EnemyAdvanced>()) enemy->AutoShotControl();
     }
     PlayCoverMusic();
     _carDriveEvent.Invoke(true);
@@ -290,6 +323,24 @@ void PlayerController::FirstCoverLook() {
     if (direction.sqrMagnitude() > 0.0f) transform().set_rotation(engine::Quaternion::LookRotation(direction));
 }
 
+// The defeat popup's continue was paid for with a video: the retry starts stronger.
+bool PlayerController::ContinuedByVideo() {
+    auto module = Kalmora::Core::UIModule::Instance();
+    auto defeat = module ? module->Get<ViewModels::DefeatViewModel>() : engine::Ref<ViewModels::DefeatViewModel>{};
+    const Models::DefeatModel* model = defeat ? defeat->Model() : nullptr;
+    return model && model->AdSuccess;
+}
+
+bool PlayerController::HealthRule() {
+    const engine::World* world = engine::World::CurrentOrNull();
+    const Managers::GameManager* game = world ? world->FindObjectOfType<Managers::GameManager>() : nullptr;
+    return !game || Managers::HasFlag(game->EndControl, Managers::EndControl::Health);
+}
+
+// The clip rule is the enemy side's link to the game manager, so that the guns and the enemy
+// manager always read the same rule.
+bool PlayerController::ClipRule() { return BattleLinks::ClipRule(); }
+
 std::optional<bool> PlayerController::EndOfPathResult(bool healthRule, bool clipRule, bool groupsLeft, float health,
                                                       int clip) {
     if (healthRule && clipRule) return !(groupsLeft && (health <= 0.0f || clip <= 0));
@@ -306,6 +357,7 @@ engine::Routine PlayerController::OpenTps(float time) {
     engine::Time::set_fixedDeltaTime(0.02f);
     Behaviours::LevelBehaviour* level = CurrentLevel();
     if (level) level->HookNextCover();
+    ShowUi(&TapToPlay, false);
     if (level && level->lookATMove) movelookTarget = level->lookATMove;
     if (!(level && level->isBonus)) {
         engine::Time::set_timeScale(1.0f);
@@ -321,6 +373,7 @@ engine::Routine PlayerController::OpenTps(float time) {
 
     if (engine::GameObject* rig = Rig()) rig->SetActive(false);
     ShowThirdPerson(true);
+    ShowUi(&CrossHair, false);
     auto enemies = Managers::EnemyManager::Instance();
     const int groupsLeft = enemies ? enemies->currentLevel_enemyCounter : 0;
     if (health >= 0.0f && groupsLeft >= 1 && !dead) {
@@ -328,7 +381,7 @@ engine::Routine PlayerController::OpenTps(float time) {
     } else {
         const Gun* gun = Gun::ActiveGun();
         std::optional<bool> result =
-            EndOfPathResult(kHealthRule, BattleLinks::ClipRule(), groupsLeft > 0, health, gun ? gun->Clip : 0);
+            EndOfPathResult(HealthRule(), ClipRule(), groupsLeft > 0, health, gun ? gun->Clip : 0);
         if (!result && health < 0.0f) result = false;
         if (result && level) level->LevelCompleteState(*result, 0.0f, "opentps");
         SetEngineVolume(0.0f);
@@ -398,6 +451,7 @@ void PlayerController::MoveForwardFront() {
         mover->ChangeSpeed(Datas::PlayerData::HelicopterSpeed());
     }
     TargetPathChange();
+    ShowUi(&CrossHair, false);
     SetEngineVolume(0.148f);
     PlayRadio(2);
 }
@@ -412,6 +466,7 @@ engine::Routine PlayerController::DeadTps(float t) {
 engine::Routine PlayerController::bonusShowTps(float t) {
     co_await engine::WaitForSeconds{t};
     isGunControl = false;
+    ShowUi(&CrossHair, false);
     if (engine::GameObject* rig = Rig()) rig->SetActive(false);
     ShowThirdPerson(true);
 }
@@ -421,7 +476,7 @@ void PlayerController::PlayerReset() {
     if (engine::GameObject* model = tpsCharacter.get()) model->transform().set_localPosition(engine::Vector3{});
     isAction = false;
     fpsOpening_ = false;
-    health = Datas::PlayerData::PlayerHealth();
+    health = Datas::PlayerData::PlayerHealth() + (ContinuedByVideo() ? kContinueHealth : 0.0f);
     if (Models::TopBarModel* bar = TopBar()) bar->Health.set_Value(health);
     if (auto* mover = Mover()) mover->ChangeSpeed(Datas::PlayerData::HelicopterSpeed());
     if (engine::GameObject* rig = Rig())

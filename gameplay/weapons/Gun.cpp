@@ -17,7 +17,6 @@
 #include "engine/data/Instantiate.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "gameplay/enemies/BattleLinks.h"
 #include "gameplay/hud/TopBarViewModel.h"
 #include "gameplay/weapons/CharacterMotor.h"
 #include "gameplay/weapons/GunRecoil.h"
@@ -189,8 +188,8 @@ void Gun::Shoot() {
             return;
         }
         // The last cartridge still fires; then the end rules decide.
-        if (BattleLinks::ClipRule()) --AmmoIn;
-        else if (Controller::PlayerController::kHealthRule) Clip = Datas::PlayerData::AssaultAmmo();
+        if (Controller::PlayerController::ClipRule()) --AmmoIn;
+        else if (Controller::PlayerController::HealthRule()) Clip = Datas::PlayerData::AssaultAmmo();
         gunState = 3;
         return;
     }
@@ -262,7 +261,9 @@ void Gun::GunReset() {
     AmmoIn = 1;
     sceneFieldOfView = sceneFieldOfViewTemp;
     gunState = 0;
-    Clip = GunTypeGetClip(weaponType);
+    const int clip = GunTypeGetClip(weaponType);
+    // A paid continue gives one and a half clips (whole division: 7 becomes 10).
+    Clip = Controller::PlayerController::ContinuedByVideo() ? clip + clip / 2 : clip;
     ReportClip();
 }
 

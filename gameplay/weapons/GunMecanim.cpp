@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "core/data/PlayerData.h"
-#include "gameplay/enemies/BattleLinks.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
@@ -73,10 +72,10 @@ void GunMecanim::UpdateGun() {
 // loses unless this mode's work in the level is done; under the health rule the clip is refilled
 // to the assault rifle's clip, whatever this gun's mode.
 void GunMecanim::OutOfAmmunition() {
-    if (BattleLinks::ClipRule()) {
+    if (Controller::PlayerController::ClipRule()) {
         shootClipControl = false;
         StartCoroutine(GameEndClipControl(kClipRuleDelay));
-    } else if (Controller::PlayerController::kHealthRule) {
+    } else if (Controller::PlayerController::HealthRule()) {
         Clip = Datas::PlayerData::AssaultAmmo();
     }
 }
