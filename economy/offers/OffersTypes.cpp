@@ -10,7 +10,10 @@
 #include "economy/offers/BundleViewModel.h"
 #include "economy/offers/BundleSingleItem.h"
 #include "economy/offers/OfferItemModel.h"
+#include "economy/offers/OfferView.h"
 #include "economy/offers/OfferWallManager.h"
+#include "economy/offers/OfferWallView.h"
+#include "economy/offers/OfferWallViewModel.h"
 #include "engine/data/Registry.h"
 
 namespace Registration {
@@ -27,6 +30,9 @@ void RegisterOffersTypes(engine::Registry& registry) {
     Elements::BundleShopItemElement::Reflect(registry);
     Views::BundleView::Reflect(registry);
     ViewModels::BundleViewModel::Reflect(registry);
+    Views::OfferView::Reflect(registry);
+    Views::OfferWallView::Reflect(registry);
+    ViewModels::OfferWallViewModel::Reflect(registry);
 }
 
 }  // namespace Registration

@@ -9,6 +9,7 @@
 #include "economy/offers/BundleItemModel.h"
 #include "economy/offers/BundleViewModel.h"
 #include "economy/offers/OfferWallManager.h"
+#include "economy/purchases/IapLoadingViewModel.h"
 #include "economy/purchases/PurchaseGrantJournal.h"
 #include "economy/purchases/PurchaseSheet.h"
 #include "economy/purchases/ShopControls.h"
@@ -129,6 +130,13 @@ void IApController::BuyProductID(std::string_view productId) {
     }
     engine::log::Info("Purchasing product asychronously: '" + std::string(productId) + "'");
     m_StoreController->InitiatePurchase(*product);
+    OpenUILoading(true);
+}
+
+void IApController::OpenUILoading(bool /*state*/) {
+    // Only a registered overlay (the screen registry initialized it) can open.
+    auto* overlay = engine::World::Current().FindObjectOfType<ViewModels::IapLoadingViewModel>(true);
+    if (overlay && overlay->Model()) overlay->Open();
 }
 
 void IApController::RestorePurchases() {

@@ -1,11 +1,23 @@
 #include "gameplay/props/PropsTypes.h"
 
 #include "engine/data/Registry.h"
+#include "gameplay/props/ExplosionMine.h"
+#include "gameplay/props/ExplosionMulti.h"
+#include "gameplay/props/ExplosionObjects.h"
+#include "gameplay/props/FallingObstacles.h"
+#include "gameplay/props/Rotator.h"
+#include "gameplay/props/TriggerEnter.h"
 
 namespace Registration {
 
 void RegisterPropsTypes(engine::Registry& registry) {
-    (void)registry;
+    Miscellaneous::ExplosionMulti::Reflect(registry);
+    // The zones after their base, which the hits folder registers first.
+    Miscellaneous::ExplosionObjects::Reflect(registry);
+    Miscellaneous::ExplosionMine::Reflect(registry);
+    Miscellaneous::FallingObstacles::Reflect(registry);
+    Miscellaneous::Rotator::Reflect(registry);
+    TriggerEnter::Reflect(registry);
 }
 
 }  // namespace Registration

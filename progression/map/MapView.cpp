@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/data/PlayerData.h"
+#include "core/flow/UIManager.h"
 #include "core/startup/AppManager.h"
 #include "core/util/EngineExtensions.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,8 @@
 #include "economy/lootbox/LootBoxManager.h"
 #include "gameplay/levels/LevelManager.h"
 #include "progression/map/MissionBoxManager.h"
+#include "progression/results/RewardedVideo.h"
+#include "progression/results/TopBar.h"
 #include "engine/data/Registry.h"
 
 namespace Views {
@@ -64,6 +67,7 @@ void MapView::Initialize(int lastPlayedLevel, std::function<void()> onContinueCl
     const int slots = static_cast<int>(trailPoints.size());
     playedLevel = lastPlayedLevel;
     continueCallback = std::move(onContinueClicked);
+    rewardTaken_ = false;
     const Page page = PageOf(lastPlayedLevel, slots);
     levelRangeFactor = page.index;
     minLevel = page.minLevel;
@@ -244,7 +248,7 @@ void MapView::ShowButtonsAfterAnimation() {
         b->transform().set_localScale(engine::Vector3{});
         engine::tween::Scale(b->transform(), 1.0f, 0.2f).SetEase(engine::Ease::OutBack).SetUpdate(true);
     };
-    if (GetRewardButton) GetRewardButton->gameObject().SetActive(true);
+    if (GetRewardButton && !rewardTaken_) GetRewardButton->gameObject().SetActive(true);
     if (leaderBoardButton) {
         engine::tween::Scale(leaderBoardButton->transform(), 1.0f, 0.2f).SetEase(engine::Ease::OutBack).SetUpdate(true);
     }
@@ -252,6 +256,10 @@ void MapView::ShowButtonsAfterAnimation() {
     popIn(continueButton.get());
     const bool taken = Datas::PlayerData::IsTodayRewardTaken();
     if (DailyNotificationObje && !taken) DailyNotificationObje->SetActive(true);
+    // After the fourth level the daily reward opens by itself while today's is not taken.
+    if (!taken && Datas::PlayerData::LastPlayedLevel() == 4) {
+        if (auto ui = Managers::UIManager::Instance()) ui->DailyRewardPopupOpen();
+    }
 }
 
 void MapView::FixButtons() {
@@ -312,12 +320,53 @@ void MapView::AddListeners() {
     if (listening_) return;
     listening_ = true;
     if (continueButton) continueButton->onClick.Add({this, &MapView::OnContinueClicked});
+    if (leaderBoardButton) leaderBoardButton->onClick.Add({this, &MapView::OnLeaderBoardClicked});
+    if (dailyRewardButton) dailyRewardButton->onClick.Add({this, &MapView::OnDailyRewardClicked});
+    if (GetRewardButton) GetRewardButton->onClick.Add({this, &MapView::OnGetRewardClicked});
 }
 
 void MapView::RemoveListeners() {
     if (!listening_) return;
     listening_ = false;
     if (continueButton) continueButton->onClick.Remove({this, &MapView::OnContinueClicked});
+    if (leaderBoardButton) leaderBoardButton->onClick.Remove({this, &MapView::OnLeaderBoardClicked});
+    if (dailyRewardButton) dailyRewardButton->onClick.Remove({this, &MapView::OnDailyRewardClicked});
+    if (GetRewardButton) GetRewardButton->onClick.Remove({this, &MapView::OnGetRewardClicked});
+}
+
+void MapView::OnGetRewardClicked() {
+    if (rewardTaken_) return;
+    engine::Ref<MapView> self(this);
+    Progression::RewardedVideo::Show("MapGetReward-Diamond", [self] {
+        if (self) self->GetRewardSucceeded();
+    }, [self] {
+        if (self) self->GetRewardFailed();
+    });
+}
+
+void MapView::GetRewardSucceeded() {
+    // Once per map showing: a second report of the same video pays nothing.
+    if (rewardTaken_) return;
+    rewardTaken_ = true;
+    if (GetRewardButton) GetRewardButton->gameObject().SetActive(false);
+    Datas::PlayerData::SetDiamond(Datas::PlayerData::Diamond() + GetRewardDiamonds);
+    Progression::TopBar::SetDiamond(Datas::PlayerData::Diamond());
+}
+
+void MapView::GetRewardFailed() {
+    // The failure report that follows a watched video must not offer the reward again.
+    if (rewardTaken_) return;
+    if (GetRewardButton) GetRewardButton->gameObject().SetActive(true);
+}
+
+void MapView::OnLeaderBoardClicked() {
+    if (auto ui = Managers::UIManager::Instance()) ui->ShowLeaderBoard({});
+    if (leaderNotificationObje) leaderNotificationObje->SetActive(false);
+}
+
+void MapView::OnDailyRewardClicked() {
+    if (auto ui = Managers::UIManager::Instance()) ui->DailyRewardPopupOpen();
+    if (DailyNotificationObje) DailyNotificationObje->SetActive(false);
 }
 
 void MapView::OnContinueClicked() {

@@ -14,6 +14,7 @@
 
 #include "common/WorldFixture.h"
 #include "core/flow/GameManager.h"
+#include "core/flow/UIManager.h"
 #include "core/startup/GameTypes.h"
 #include "core/ui/UIModule.h"
 #include "engine/core/Clock.h"
@@ -34,6 +35,7 @@ protected:
         engine::SetActiveWallClock(tw.world.manualWallClock());
         Kalmora::Core::UIModule::ResetForTests();
         Managers::GameManager::ResetForTests();
+        Managers::UIManager::ResetForTests();
         module = &tw.Make("UI").AddComponent<Kalmora::Core::UIModule>();
         // The game manager builds the game as it wakes (the screen registry included): made
         // first, so it does that once, before the test lists its screens.
@@ -42,6 +44,7 @@ protected:
     void TearDown() override {
         Kalmora::Core::UIModule::ResetForTests();
         Managers::GameManager::ResetForTests();
+        Managers::UIManager::ResetForTests();
         engine::SetActiveWallClock(nullptr);
         engine::PlayerPrefs::Use(nullptr);
         engine::Content::SetRoot(previousRoot_);

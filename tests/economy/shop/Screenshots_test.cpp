@@ -11,8 +11,16 @@
 #include "core/data/PlayerData.h"
 #include "core/ui/CustomButtonElement.h"
 #include "core/ui/UIModule.h"
+#include "economy/inventory/InventoryItemElement.h"
+#include "economy/inventory/InventoryView.h"
+#include "economy/inventory/InvertoryViewModel.h"
 #include "economy/offers/BundleItemElement.h"
 #include "economy/offers/BundleViewModel.h"
+#include "economy/offers/OfferView.h"
+#include "economy/offers/OfferWallManager.h"
+#include "economy/offers/OfferWallViewModel.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Selectable.h"
 #include "economy/shop/ShopItemElement.h"
 #include "economy/shop/ShopView.h"
 #include "economy/shop/ShopViewModel.h"
@@ -158,6 +166,73 @@ TEST_F(ScreenshotTest, TheStorePacksAreDrawnWithTheirCardsRowsAndPictures) {
         EXPECT_LE(Distance(shot.At(static_cast<int>(r.x + 6), static_cast<int>(r.y + r.height / 2)), green), 40)
             << element->gameObject().name();
     }
+}
+
+TEST_F(ScreenshotTest, AWeaponOfferIsDrawnWithItsCardStatsAndPulsingBuyButton) {
+    StartScene();
+    Managers::OfferWallManager::ResetForTests();
+    auto* vm = OpenPopup<ViewModels::OfferWallViewModel>("UI/Economy/OfferWall");
+    ASSERT_NE(vm, nullptr);
+    const Items::OfferItem* offer = Managers::OfferWallManager::Instance()->GetOffer("offer_victory_sniper_105");
+    ASSERT_NE(offer, nullptr);
+    vm->offerType = offer->offerType;
+    vm->offerID = offer->discountOfferID;
+    vm->Open();
+    const engine::Screenshot shot = Draw(60);
+    ASSERT_FALSE(shot.empty());
+    int images = 0;
+    ForEachImage(vm->gameObject(), [&](engine::ui::Image& image) {
+        if (image.sprite.empty() || !image.gameObject().activeInHierarchy()) return;
+        ++images;
+        EXPECT_NE(engine::Sprite::Find(image.sprite), nullptr) << image.gameObject().name() << ": " << image.sprite;
+    });
+    EXPECT_GE(images, 2);
+    auto& view = *vm->View();
+    EXPECT_TRUE(view.weaponFeatures->activeInHierarchy());
+    EXPECT_TRUE(view._closeButton->gameObject().activeInHierarchy());
+    EXPECT_EQ(view._offerContainer->_discountOffermoneyText->text(), offer->iapPurchaseMoney) << "no store in this world";
+    // The offered rifle is drawn on the card: its icon's middle is not the card's own colour.
+    const engine::Rect icon = engine::ui::RectOf(view._offerContainer->_icon->gameObject())->screenRect();
+    int drawn = 0;
+    for (int dx = -80; dx <= 80; dx += 8)
+        drawn += Distance(shot.At(static_cast<int>(icon.x + icon.width / 2) + dx, static_cast<int>(icon.y + icon.height / 2)),
+                          engine::Color32(0x2E, 0x3E, 0x52, 255)) > 30;
+    EXPECT_GT(drawn, 3);
+}
+
+TEST_F(ScreenshotTest, OwnedItemsAreDrawnAsCardsBeforeTheLockedSlots) {
+    StartScene();
+    inventory().AddItem("203", 1);
+    auto* vm = OpenPopup<ViewModels::InvertoryViewModel>("UI/Economy/Inventory");
+    ASSERT_NE(vm, nullptr);
+    vm->Open();
+    const engine::Screenshot shot = Draw(40);
+    ASSERT_FALSE(shot.empty());
+    int images = 0;
+    ForEachImage(vm->gameObject(), [&](engine::ui::Image& image) {
+        if (image.sprite.empty() || !image.gameObject().activeInHierarchy()) return;
+        ++images;
+        EXPECT_NE(engine::Sprite::Find(image.sprite), nullptr) << image.gameObject().name() << ": " << image.sprite;
+    });
+    EXPECT_GT(images, 5);
+    // The first card (the owned sniper rifle) is drawn with its picture inside the window.
+    engine::GameObject* first = nullptr;
+    for (engine::Transform* child : vm->View()->itemsRoot->children())
+        if (child->gameObject().GetComponent<Elements::InventoryItemElement>() && child->gameObject().activeSelf()) {
+            first = &child->gameObject();
+            break;
+        }
+    ASSERT_NE(first, nullptr);
+    auto* card = first->GetComponent<Elements::InventoryItemElement>();
+    const engine::Rect r = engine::ui::RectOf(card->thumbnail->gameObject())->screenRect();
+    ASSERT_GT(r.xMax(), 0.0f);
+    ASSERT_LT(r.x, static_cast<float>(shot.width));
+    int drawn = 0;
+    for (int dy = -40; dy <= 40; dy += 8)
+        for (int dx = -60; dx <= 60; dx += 6)
+            drawn += Distance(shot.At(static_cast<int>(r.x + r.width / 2) + dx, static_cast<int>(r.y + r.height / 2) + dy),
+                              engine::Color32(0x2E, 0x3E, 0x52, 255)) > 30;
+    EXPECT_GT(drawn, 10);
 }
 
 }  // namespace

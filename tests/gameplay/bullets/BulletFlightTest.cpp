@@ -12,6 +12,7 @@
 #include "engine/data/Registry.h"
 #include "core/startup/GameTypes.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "gameplay/bullets/AsEnvironment.h"
 #include "gameplay/bullets/AsSniperManager.h"
@@ -297,6 +298,25 @@ TEST_F(BulletTemplateTest, EveryWeaponsBulletDealsItsDamage) {
         EXPECT_EQ(s.damage->hp, 10000 - c.damage);
         x += 20.0f;
     }
+}
+
+// A grenade that strikes within its first sweep: the blast shows where it struck, not at the
+// muzzle, and the enemy's bones stay on the enemy for its dead body to replace.
+TEST_F(BulletTemplateTest, CloseGrenadeBlastShowsAtTheImpactAndLeavesTheBonesOnTheEnemy) {
+    auto s = MakeSoldier({0.0f, 0.0f, 10.0f}, 10000);
+    ASSERT_NE(engine::Instantiate(engine::TemplateRef("Prefabs/Bullets/GrenadeBullet"), {0.0f, 1.05f, 0.0f},
+                                  engine::Quaternion::identity),
+              nullptr);
+    tw.Frames(2);
+    EXPECT_EQ(s.damage->hp, 10000 - 490);
+    engine::ParticleSystem* blast = nullptr;
+    for (auto* ps : world.FindObjectsOfType<engine::ParticleSystem>()) {
+        if (ps->gameObject().name().rfind("Explosion", 0) == 0) blast = ps;
+    }
+    ASSERT_NE(blast, nullptr);
+    EXPECT_NEAR(blast->transform().position().z, 9.75f, 0.5f);
+    EXPECT_EQ(s.body->transform().parent(), &s.root->transform());
+    EXPECT_TRUE(s.body->gameObject().GetComponent<engine::Rigidbody>()->isKinematic());
 }
 
 }  // namespace content_bullets
