@@ -16,6 +16,7 @@
 #include "engine/data/Registry.h"
 #include "engine/data/Resources.h"
 #include "engine/ui/Selectable.h"
+#include "progression/daily/DailyRewardViewModel.h"
 #include "progression/leaderboard/LeaderBoardViewModel.h"
 #include "progression/map/MapView.h"
 #include "progression/map/MissionBoxManager.h"
@@ -46,8 +47,9 @@ protected:
         board = root->GetComponentInChildren<ViewModels::LeaderBoardViewModel>(true);
         victory = root->GetComponentInChildren<ViewModels::VictoryViewModel>(true);
         map = root->GetComponentInChildren<Views::MapView>(true);
-        ASSERT_TRUE(board && victory && map);
-        module->viewModels = {board, victory};
+        daily = root->GetComponentInChildren<ViewModels::DailyRewardViewModel>(true);
+        ASSERT_TRUE(board && victory && map && daily);
+        module->viewModels = {board, victory, daily};
         ASSERT_TRUE(module->InitializeModule());
         for (int i = 0; i < 4; ++i) s.Ready(AdFormat::Rewarded);
         Controls::AdControls::Instance()->Initialize();
@@ -78,6 +80,7 @@ protected:
     ViewModels::LeaderBoardViewModel* board = nullptr;
     ViewModels::VictoryViewModel* victory = nullptr;
     Views::MapView* map = nullptr;
+    ViewModels::DailyRewardViewModel* daily = nullptr;
 };
 
 TEST_F(RewardedVideoTest, AWatchedVideoDoublesTheVictoryOnceAndClosesOnce) {
@@ -114,6 +117,34 @@ TEST_F(RewardedVideoTest, TheMapsVideoPaysItsDiamondsOncePerShowing) {
     map->GetRewardButton->Press();
     s.RunFor(6.0f);
     EXPECT_EQ(PlayerData::Diamond(), Views::MapView::GetRewardDiamonds);
+}
+
+TEST_F(RewardedVideoTest, TheDailyVideoPaysTwiceOnceAndLeavesTheButtonsInert) {
+    daily->AdjustDailyRewards();
+    daily->Open();
+    s.RunFor(1.0f);
+    Views::DailyRewardView& v = *daily->View();
+    ASSERT_TRUE(v.adRewardButton->gameObject().activeInHierarchy());
+    v.adRewardButton->Press();
+    s.RunFor(6.0f);
+    EXPECT_EQ(PlayerData::Coin(), 2 * 500) << "day 1's 500 coins, doubled";
+    EXPECT_TRUE(PlayerData::IsTodayRewardTaken());
+    EXPECT_FALSE(v.takeRewardButton->interactable()) << "the close's failure report does not re-arm the take";
+    v.takeRewardButton->Press();
+    EXPECT_EQ(PlayerData::Coin(), 1000);
+}
+
+TEST_F(RewardedVideoTest, TheLeagueRewardByVideoPaysTwiceThePendingDiamondsOnce) {
+    PlayerData::SetRankRewardData(4);
+    Models::LeaderBoardModel& m = *board->Model();
+    m.isRankReward.set_Value(true);
+    m.TakeRankRewardWithAd();
+    EXPECT_TRUE(m.Locked.Value());
+    s.RunFor(6.0f);
+    EXPECT_EQ(PlayerData::Diamond(), 8);
+    EXPECT_EQ(PlayerData::RankRewardData(), 0);
+    EXPECT_FALSE(m.Locked.Value());
+    EXPECT_FALSE(m.isRankReward.Value());
 }
 
 }  // namespace
