@@ -1,5 +1,6 @@
 // The real game, booted by the test pilot: coins earned by a won level buy a sniper rifle in the
-// shop popup, browsing selects it, and the next level starts with the rifle's stats.
+// shop popup, browsing selects it, and the next level starts with the rifle's stats; a pack is
+// bought on the store's purchase sheet. The popups are registered as the screen registry does it.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,10 @@
 #include "core/data/PlayerData.h"
 #include "core/ui/CustomButtonElement.h"
 #include "core/ui/UIModule.h"
+#include "economy/offers/BundleShopItemElement.h"
+#include "economy/offers/BundleViewModel.h"
+#include "economy/purchases/IApController.h"
+#include "economy/purchases/PurchaseSheet.h"
 #include "economy/shop/ShopCategoryButton.h"
 #include "economy/shop/ShopItemModel.h"
 #include "economy/shop/ShopManager.h"
@@ -14,6 +19,8 @@
 #include "economy/shop/ShopView.h"
 #include "economy/shop/ShopViewModel.h"
 #include "gameplay/levels/LevelBehaviour.h"
+#include "sdk/purchasing/SimulatedStore.h"
+#include "sdk/purchasing/Store.h"
 #include "gameplay/levels/LevelManager.h"
 #include "engine/input/WorldInput.h"
 #include "engine/ui/PageCarousel.h"
@@ -23,6 +30,18 @@ namespace hf::test {
 namespace {
 
 constexpr int kSecond = 60;
+
+// A tap in the middle of OBJECT, as a finger would: for targets that are not found by one path
+// (cards and rows share their names) or are not buttons (the page tabs).
+void Tap(GamePilot& pilot, engine::GameObject& object) {
+    const engine::Rect r = engine::ui::RectOf(object)->screenRect();
+    const engine::Vector2 middle(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    engine::InputSystem& input = engine::AttachInput(*pilot.world);
+    input.PointerDown(middle);
+    pilot.Step();
+    input.PointerUp(middle);
+    pilot.Step();
+}
 
 TEST(ShopScenario, CoinsFromAWonLevelBuyARifleThatTheNextLevelUses) {
     GamePilot pilot;
@@ -54,18 +73,9 @@ TEST(ShopScenario, CoinsFromAWonLevelBuyARifleThatTheNextLevelUses) {
     shopScreen->Model()->Initialize();
     shopScreen->Open();
     pilot.Frames(kSecond);
-    // The tabs are tap targets of their own (not buttons): a tap in the middle, as a finger would.
-    {
-        engine::GameObject* tab = pilot.world->Find("Economy/Shop/Content/Tabs/Sniper");
-        ASSERT_NE(tab, nullptr);
-        const engine::Rect r = engine::ui::RectOf(*tab)->screenRect();
-        const engine::Vector2 middle(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
-        engine::InputSystem& input = engine::AttachInput(*pilot.world);
-        input.PointerDown(middle);
-        pilot.Step();
-        input.PointerUp(middle);
-        pilot.Step();
-    }
+    engine::GameObject* tab = pilot.world->Find("Economy/Shop/Content/Tabs/Sniper");
+    ASSERT_NE(tab, nullptr);
+    Tap(pilot, *tab);
     pilot.Frames(kSecond);
     ASSERT_EQ(shopScreen->Model()->SelectedPage.Value(), Enumerations::ShopItemCategory::SniperGun);
     // Swipe to the rifle "101" with the carousel's next button, then buy it.
@@ -94,6 +104,39 @@ TEST(ShopScenario, CoinsFromAWonLevelBuyARifleThatTheNextLevelUses) {
     EXPECT_EQ(Datas::PlayerData::GunDamage(), 120);
     EXPECT_EQ(Datas::PlayerData::SniperAmmo(), 6);
     EXPECT_EQ(Datas::PlayerData::SelectedSniperWeapon(), "101");
+}
+
+TEST(ShopScenario, APackIsBoughtOnThePurchaseSheetAndGranted) {
+    GamePilot pilot;
+    ASSERT_TRUE(pilot.Boot());
+    ASSERT_TRUE(pilot.RunUntilScene("Game", 20 * kSecond * 60));
+    pilot.Frames(2 * kSecond);  // the store has initialized
+    ASSERT_TRUE(Controller::IApController::instance && Controller::IApController::instance->IsInitialized());
+    // A player at the window confirms on the sheet (the test runs on the step driver).
+    Controller::PurchaseSheet::InstallOn(Purchasing::Store::Of(*pilot.world));
+
+    auto* packs = pilot.world->Find("Economy/Packs")->GetComponent<ViewModels::BundleViewModel>();
+    auto module = Kalmora::Core::UIModule::Instance();
+    module->vmDictionary.emplace(typeid(ViewModels::BundleViewModel), engine::Ref<Kalmora::Core::ViewModel<>>(packs));
+    packs->Initialize();
+    packs->Open();
+    pilot.Frames(kSecond);
+    // The row of 550 diamonds: its own button.
+    engine::GameObject* row = nullptr;
+    for (const auto& element : packs->elements)
+        if (auto* r = dynamic_cast<Elements::BundleShopItemElement*>(element.get()); r && r->Bundleid == "diamonds_550")
+            row = &r->gameObject();
+    ASSERT_NE(row, nullptr);
+    const int diamonds = Datas::PlayerData::Diamond();
+    Tap(pilot, *row);
+    pilot.Frames(kSecond);
+    auto* sheet = pilot.world->FindObjectOfType<Controller::PurchaseSheet>();
+    ASSERT_NE(sheet, nullptr) << "the store asks the player";
+    EXPECT_EQ(Datas::PlayerData::Diamond(), diamonds);
+    ASSERT_TRUE(pilot.Press(sheet->gameObject().name() + "/Sheet/Confirm"));
+    pilot.Frames(kSecond);
+    EXPECT_EQ(Datas::PlayerData::Diamond(), diamonds + 550);
+    EXPECT_EQ(pilot.world->FindObjectOfType<Controller::PurchaseSheet>(), nullptr);
 }
 
 }  // namespace
