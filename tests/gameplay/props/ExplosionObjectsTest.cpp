@@ -10,6 +10,7 @@
 #include "core/startup/GameTypes.h"
 #include "core/ui/UIModule.h"
 #include "engine/data/Content.h"
+#include "engine/data/Instantiate.h"
 #include "engine/data/Registry.h"
 #include "engine/render/Outline.h"
 #include "gameplay/enemies/BattleFixture.h"
@@ -264,6 +265,22 @@ TEST_F(ExplosionObjectsTest, ExplosionCountFollowsTheWeaponMode) {
     tw.Frames(1);
     Shoot(prop, 10);
     for (const Case& c : cases) EXPECT_EQ(c.count(), 1);
+}
+
+TEST_F(ExplosionObjectsTest, ContentBarrelThrowsTheCrateBesideIt) {
+    engine::GameObject* barrel = engine::Instantiate(engine::TemplateRef("Prefabs/Props/ExplosiveBarrel"),
+                                                     {0.0f, 0.0f, 10.0f}, engine::Quaternion::identity);
+    engine::GameObject* crate = engine::Instantiate(engine::TemplateRef("Prefabs/Props/LooseCrate"),
+                                                    {2.0f, 0.0f, 10.0f}, engine::Quaternion::identity);
+    ASSERT_NE(barrel, nullptr);
+    ASSERT_NE(crate, nullptr);
+    tw.Frames(1);
+    auto& prop = *barrel->GetComponent<ExplosionObjects>();
+    Shoot(prop, 30);
+    EXPECT_TRUE(prop.exploded());
+    EXPECT_FALSE(crate->GetComponent<engine::Rigidbody>()->isKinematic());
+    tw.Frames(3);
+    EXPECT_GT(crate->GetComponent<engine::Rigidbody>()->velocity().magnitude(), 1.0f);
 }
 
 }  // namespace
