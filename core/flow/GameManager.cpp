@@ -23,7 +23,10 @@
 #include "core/ui/UIModule.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Preferences.h"
+#include "core/flow/InterstitialPacing.h"
+#include "core/util/Utilities.h"
 #include "economy/inventory/InventoryManager.h"
+#include "services/ads/AdControls.h"
 #include "gameplay/enemies/DeadReplace.h"
 #include "economy/lootbox/LootBoxData.h"
 #include "economy/lootbox/LootBoxManager.h"
@@ -58,6 +61,7 @@ void GameManager::OnDestroy() { DisposeGame(); }
 void GameManager::InitializeGame() {
     if (auto* input = levelGoToInput.get()) input->gameObject().SetActive(debugMode);
     if (auto* button = saveLevelButton.get()) button->gameObject().SetActive(debugMode);
+    if (auto ads = Controls::AdControls::Instance()) ads->Initialize();
     engine::log::Info("SHOWBANNER");
     // Subscribing calls the handler at once with false: the scene starts with a resume.
     Paused.Subscribe(Utilities::Subject<bool>::SubscriptionCallback(this, &GameManager::OnPauseStateChanged));
@@ -199,11 +203,8 @@ void GameManager::LoadNextAttempt() {
 }
 
 void GameManager::DefeatGame() {
-    engine::Ref<GameManager> self(this);
-    if (auto ui = UIManager::Instance())
-        ui->ShowDefeatPopup([self] {
-            if (self) self->RetryGame();
-        }, false);
+    // The popup drives the restart itself (retry, countdown, continue video).
+    if (auto ui = UIManager::Instance()) ui->ShowDefeatPopup({}, false);
 }
 
 void GameManager::TrackEvent(const std::string& name) {
@@ -283,6 +284,57 @@ engine::Routine GameManager::PauseRoutine(bool value) {
         timeScaleAction.Clear();
     }
     _pauseRoutine = {};
+}
+
+void GameManager::ShowRewardedVideo(std::function<void()> onSuccess, std::function<void()> onFailure, std::string tag) {
+    auto ads = Controls::AdControls::Instance();
+    if (!ads || !ads->RewardedVideoReady() || _requestedRewardedVideo) {
+        if (onFailure) onFailure();
+        return;
+    }
+    _requestedRewardedVideo = true;
+    engine::Ref<GameManager> self(this);
+    auto report = [self](const std::function<void()>& action) {
+        if (!self) return;
+        self->_requestedRewardedVideo = false;
+        if (action) action();
+        if (self) self->_lastRewardedWatchedDate = engine::DateTime::Now();
+    };
+    ads->ShowRewardedVideo([report, onSuccess] { report(onSuccess); }, [report, onFailure] { report(onFailure); }, tag);
+}
+
+void GameManager::setCapDelay() {
+    engine::log::Info("INTERSCAPDELAY : " + std::string(InterstitialPacing::kCapDelayText));
+    auto ads = Controls::AdControls::Instance();
+    const auto delays = InterstitialPacing::ParseCapDelay(InterstitialPacing::kCapDelayText);
+    if (!delays) {
+        engine::log::Error("<INTERSCAPDELAY> <ERROR MESSAGE> : the pacing text is not two numbers");
+        return;
+    }
+    if (!ads) return;
+    ads->InterstitialCapAndroidDelay = ads->InterstitialCapIOSDelay = delays->capDelay;
+    ads->InterstitialFirstInstallDelay = ads->InterstitialFirstInstallIOSDelay = delays->firstInstallDelay;
+}
+
+void GameManager::ShowInterstitial(std::string tag) {
+    setCapDelay();
+    if (Datas::PlayerData::IsFirstInit()) return;
+    auto ads = Controls::AdControls::Instance();
+    if (!ads) return;
+    const engine::DateTime now = engine::DateTime::Now();
+    // A missing first-start date counts as now: the quiet time after a first start applies.
+    const engine::DateTime firstStart = Datas::PlayerData::FirstInitDate().value_or(now);
+    const InterstitialPacing::Elapsed elapsed{ads->InterstitialReady(), (now - _lastRewardedWatchedDate).TotalSeconds(),
+                                              (now - _lastIntersWatchedDate).TotalSeconds(),
+                                              (now - firstStart).TotalSeconds()};
+    const InterstitialPacing::Delays delays{ads->InterstitialAfterRewardedDelay, ads->InterstitialCapAndroidDelay,
+                                            ads->InterstitialFirstInstallDelay};
+    if (const auto refusal = InterstitialPacing::Refusal(elapsed, delays)) {
+        Utilities::Utilities::Print(this, *refusal);
+        return;
+    }
+    ads->ShowInterstitial(tag);
+    _lastIntersWatchedDate = now;
 }
 
 void GameManager::RecoverFromFalsePauseAtLevelStart() {

@@ -20,6 +20,7 @@
 #include "progression/results/VictoryViewModel.h"
 #include "progression/leaderboard/LeaderBoardViewModel.h"
 #include "progression/rank/RankUpViewModel.h"
+#include "services/ads/AdControls.h"
 #include "services/rating/RateUsViewModel.h"
 
 namespace Managers {
@@ -173,6 +174,7 @@ void UIManager::ShowVictoryPopup(Callback onPopupClosed, bool immediate) {
     engine::Ref<ViewModels::VictoryViewModel> popup = victory;
     DelayedOpen(immediate ? kDelayedVictoryDelay : kVictoryDelay, [popup] {
         if (Models::TopBarModel* bar = TopBar()) bar->ShowMoney.set_Value(true);
+        if (auto game = GameManager::Instance()) game->ShowInterstitial("Win - Show Interstitial");
         if (popup) popup->Open();
     });
 }
@@ -182,7 +184,11 @@ void UIManager::ShowDefeatPopup(Callback onPopupClosed, bool /*immediate*/) {
     if (!defeat || !defeat->Model()) return Missing("defeat popup", onPopupClosed);
     if (auto board = Screen<ViewModels::LeaderBoardViewModel>(); board && board->Model())
         board->Model()->SaveLeagueData(Datas::PlayerData::CurrentXp() - Models::LeaderBoardModel::DefeatXpLoss);
+    auto ads = Controls::AdControls::Instance();
+    defeat->Model()->CanWatchAd.set_Value(ads && ads->RewardedVideoReady());
     defeat->Model()->closeAction = std::move(onPopupClosed);
+    if (!defeat->Model()->AdSuccess)
+        if (auto game = GameManager::Instance()) game->ShowInterstitial("Defeat Show Interstitial");
     engine::Ref<ViewModels::DefeatViewModel> popup = defeat;
     DelayedOpen(kDefeatDelay, [popup] {
         if (popup) popup->Open();

@@ -97,7 +97,8 @@ public:
     // continues, while the popup is still open.
     void ShowVictoryPopup(Callback onPopupClosed, bool immediate);
     // The league loses its defeat XP and the defeat popup opens 3.85 s later, whatever IMMEDIATE
-    // says. ONPOPUPCLOSED runs when the popup's retry, countdown or continue asks for the restart.
+    // says; the popup's retry, countdown or continue restarts the level. ONPOPUPCLOSED runs when
+    // it closes that way.
     void ShowDefeatPopup(Callback onPopupClosed, bool immediate);
     // The level map for the stored level; ONCONTINUECLICKED is its continue.
     void ShowMap(Callback onContinueClicked);

@@ -134,8 +134,9 @@ void IApController::BuyProductID(std::string_view productId) {
 }
 
 void IApController::OpenUILoading(bool /*state*/) {
+    // Only a registered overlay (the screen registry initialized it) can open.
     auto* overlay = engine::World::Current().FindObjectOfType<ViewModels::IapLoadingViewModel>(true);
-    if (overlay) overlay->Open();
+    if (overlay && overlay->Model()) overlay->Open();
 }
 
 void IApController::RestorePurchases() {

@@ -4,6 +4,7 @@
 #include "core/data/PlayerData.h"
 #include "core/startup/AppManager.h"
 #include "core/ui/UIModule.h"
+#include "economy/inventory/InvertoryViewModel.h"
 #include "economy/offers/BundleViewModel.h"
 #include "economy/purchases/IApController.h"
 #include "economy/purchases/ShopControls.h"
@@ -74,6 +75,12 @@ void ShopModel::Dispose() {
     noAdsSubscribed_ = false;
     if (packsSubscribed_) Managers::ShopManager::StorePacksWanted -= engine::Delegate<>(this, &ShopModel::OpenBundleButton);
     packsSubscribed_ = false;
+}
+
+void ShopModel::EnvarterOpen() {
+    auto module = Kalmora::Core::UIModule::Instance();
+    if (auto items = module ? module->Get<ViewModels::InvertoryViewModel>() : engine::Ref<ViewModels::InvertoryViewModel>{})
+        items->Open();
 }
 
 void ShopModel::OpenBundleButton() {

@@ -70,6 +70,8 @@ public:
     void BuyButton();
     // Starts the store purchase of PRODUCTID while CanBuyNoAds holds and the game is online.
     void BuyNoAds(const std::string& productId);
+    // Opens the owned-items popup.
+    void EnvarterOpen();
     // Opens the store-packs popup (the bundle button, and a diamond entry bought with too few
     // diamonds).
     void OpenBundleButton();

@@ -1,7 +1,7 @@
 #pragma once
 // The shop popup's view: five page tabs, the carousel with its cards and page dots, the price area
 // with the buy button, the stats panel comparing the entry with the base item of its kind, and the
-// buttons that open the store packs, buy the no-ads product or close the popup.
+// buttons that open the owned items and the store packs, buy the no-ads product or close the popup.
 
 #include <vector>
 
@@ -40,6 +40,7 @@ public:
     engine::Ref<ShopCategoryButton> machinegunCategoryButton;
     engine::Ref<ShopCategoryButton> armorCategoryButton;
     engine::Ref<Elements::CustomButtonElement> buyButton;
+    engine::Ref<engine::ui::Button> envarterButton;
     engine::Ref<engine::ui::Button> bundleButton;
     engine::Ref<engine::ui::Button> noAdsButton;
     engine::Ref<engine::ui::Button> topCloseButton;

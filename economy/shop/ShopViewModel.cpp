@@ -102,6 +102,7 @@ void ShopViewModel::Bind() {
         Utilities::Subject<Models::ShopModel::ShopPageState>::SubscriptionCallback(this, &ShopViewModel::OnCurrentState));
     if (v->noAdsButton) v->noAdsButton->onClick += engine::Delegate<>(this, &ShopViewModel::OnNoAdsClicked);
     if (v->bundleButton) v->bundleButton->onClick += engine::Delegate<>(this, &ShopViewModel::OnBundleClicked);
+    if (v->envarterButton) v->envarterButton->onClick += engine::Delegate<>(this, &ShopViewModel::OnInventoryClicked);
     if (v->scrollSnap) v->scrollSnap->selectionChangeEnded += engine::Delegate<int>(this, &ShopViewModel::OnSelectionChangeEnd);
     if (v->buyButton) v->buyButton->onClick += engine::Delegate<>(this, &ShopViewModel::OnBuyClicked);
     if (v->topCloseButton) v->topCloseButton->onClick += engine::Delegate<>(this, &ShopViewModel::OnCloseClicked);
@@ -123,6 +124,7 @@ void ShopViewModel::Unbind() {
         Utilities::Subject<Models::ShopModel::ShopPageState>::SubscriptionCallback(this, &ShopViewModel::OnCurrentState));
     if (v->noAdsButton) v->noAdsButton->onClick -= engine::Delegate<>(this, &ShopViewModel::OnNoAdsClicked);
     if (v->bundleButton) v->bundleButton->onClick -= engine::Delegate<>(this, &ShopViewModel::OnBundleClicked);
+    if (v->envarterButton) v->envarterButton->onClick -= engine::Delegate<>(this, &ShopViewModel::OnInventoryClicked);
     if (v->scrollSnap) v->scrollSnap->selectionChangeEnded -= engine::Delegate<int>(this, &ShopViewModel::OnSelectionChangeEnd);
     if (v->buyButton) v->buyButton->onClick -= engine::Delegate<>(this, &ShopViewModel::OnBuyClicked);
     if (v->topCloseButton) v->topCloseButton->onClick -= engine::Delegate<>(this, &ShopViewModel::OnCloseClicked);
@@ -162,6 +164,10 @@ void ShopViewModel::OnBuyClicked() {
 
 void ShopViewModel::OnNoAdsClicked() {
     if (Models::ShopModel* m = Model()) m->BuyNoAds(std::string(Controller::IApController::kRemoveAds));
+}
+
+void ShopViewModel::OnInventoryClicked() {
+    if (Models::ShopModel* m = Model()) m->EnvarterOpen();
 }
 
 void ShopViewModel::OnBundleClicked() {

@@ -82,6 +82,7 @@ private:
     void OnBuyClicked();
     void OnNoAdsClicked();
     void OnBundleClicked();
+    void OnInventoryClicked();
     void OnCloseClicked();
     void FillCard(Elements::ShopItemElement& card, Models::ShopItemModel& entry);
 };

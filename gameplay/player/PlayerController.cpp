@@ -21,6 +21,8 @@
 #include "core/flow/UIManager.h"
 #include "engine/ui/Selectable.h"
 #include "gameplay/enemies/BattleLinks.h"
+#include "progression/results/DefeatViewModel.h"
+#include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/hud/TopBarViewModel.h"
@@ -280,6 +282,10 @@ engine::Routine PlayerController::FPSOpen(float time) {
     if (auto enemies = Managers::EnemyManager::Instance()) {
         const Behaviours::LevelBehaviour* level = CurrentLevel();
         enemies->EnemyOutlineState(!(level && level->isBonus));
+        for (EnemyAdvanced* enemy : world().FindObjectsOfType<EnemyAdvanced>()) enemy->GunActionChange();
+        if (!enemies->enemyList.empty())
+            if (engine::GameObject* first = enemies->enemyList.front().get())
+                if (auto* enemy = first->GetComponent<EnemyAdvanced>()) enemy->AutoShotControl();
     }
     PlayCoverMusic();
     _carDriveEvent.Invoke(true);
@@ -315,6 +321,14 @@ void PlayerController::FirstCoverLook() {
     const engine::Vector3 here = transform().position();
     const engine::Vector3 direction{target->position().x - here.x, 0.0f, target->position().z - here.z};
     if (direction.sqrMagnitude() > 0.0f) transform().set_rotation(engine::Quaternion::LookRotation(direction));
+}
+
+// The defeat popup's continue was paid for with a video: the retry starts stronger.
+bool PlayerController::ContinuedByVideo() {
+    auto module = Kalmora::Core::UIModule::Instance();
+    auto defeat = module ? module->Get<ViewModels::DefeatViewModel>() : engine::Ref<ViewModels::DefeatViewModel>{};
+    const Models::DefeatModel* model = defeat ? defeat->Model() : nullptr;
+    return model && model->AdSuccess;
 }
 
 bool PlayerController::HealthRule() {
@@ -462,7 +476,7 @@ void PlayerController::PlayerReset() {
     if (engine::GameObject* model = tpsCharacter.get()) model->transform().set_localPosition(engine::Vector3{});
     isAction = false;
     fpsOpening_ = false;
-    health = Datas::PlayerData::PlayerHealth();
+    health = Datas::PlayerData::PlayerHealth() + (ContinuedByVideo() ? kContinueHealth : 0.0f);
     if (Models::TopBarModel* bar = TopBar()) bar->Health.set_Value(health);
     if (auto* mover = Mover()) mover->ChangeSpeed(Datas::PlayerData::HelicopterSpeed());
     if (engine::GameObject* rig = Rig())

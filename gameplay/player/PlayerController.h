@@ -170,11 +170,17 @@ public:
     static int AmmunitionOf(Behaviours::WeaponType mode);
     // The physics layer of the interface.
     static constexpr int kInterfaceLayer = 5;
+    // The screen manager of the game scene; nullptr in a scene without one.
+    static Managers::UIManager* Ui();
     // The game manager's end rules: a level is lost when health is used up (health rule) or when
     // a clip runs dry (clip rule). Without a game manager (a scene built in code) the health
     // rule holds, as the game scene sets it.
     static bool HealthRule();
     static bool ClipRule();
+    // The retry follows a continue paid with a rewarded video (the defeat popup's AdSuccess).
+    static bool ContinuedByVideo();
+    // Extra health of a retry after a paid continue.
+    static constexpr float kContinueHealth = 50.0f;
 
 private:
     engine::WaypointMover* Mover() const;
@@ -192,7 +198,6 @@ private:
     void PlayCoverMusic();
 
     static Behaviours::LevelBehaviour* CurrentLevel();
-    static Managers::UIManager* Ui();
     // Shows or hides the screen manager's object that PICK names, when both exist.
     static void ShowUi(engine::GameObject* (*pick)(Managers::UIManager&), bool shown);
     static engine::GameObject* CrossHair(Managers::UIManager& ui);

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 #include "progression/leaderboard/LeaderBoardViewModel.h"
+#include "progression/results/RewardedVideo.h"
 #include "progression/results/TopBar.h"
 
 namespace Models {
@@ -167,6 +168,16 @@ void LeaderBoardModel::Initialize() {
 
 void LeaderBoardModel::TakeRankReward() {
     PayReward(PlayerData::RankRewardData());
+}
+
+void LeaderBoardModel::TakeRankRewardWithAd() {
+    Locked.set_Value(true);
+    engine::Ref<ViewModels::LeaderBoardViewModel> owner = _leaderBoardViewModel;
+    Progression::RewardedVideo::Show("LeaderBoardRewardVideo", [owner] {
+        if (owner && owner->Model()) owner->Model()->RankRewardVideoSucceeded();
+    }, [owner] {
+        if (owner && owner->Model()) owner->Model()->RankRewardVideoFailed();
+    });
 }
 
 void LeaderBoardModel::RankRewardVideoSucceeded() {

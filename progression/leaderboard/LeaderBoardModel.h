@@ -57,6 +57,8 @@ public:
     void Initialize();
     // The reward button: pays the pending league reward once.
     void TakeRankReward();
+    // The video reward button: input locked, then a rewarded video "LeaderBoardRewardVideo".
+    void TakeRankRewardWithAd();
     // The doubling video's answers: success pays twice the pending reward; either one unlocks the
     // input. A failure reported after the success finds nothing pending and only unlocks.
     void RankRewardVideoSucceeded();

@@ -188,6 +188,7 @@ void LeaderBoardViewModel::Bind() {
     }
     m->isRankReward.Subscribe({this, &LeaderBoardViewModel::OnRankReward});
     if (v->rankRewardButton) v->rankRewardButton->onClick.Add({this, &LeaderBoardViewModel::OnRewardClicked});
+    if (v->rankAdRewardButton) v->rankAdRewardButton->onClick.Add({this, &LeaderBoardViewModel::OnAdRewardClicked});
     m->Locked.Subscribe({this, &LeaderBoardViewModel::OnLocked});
 }
 
@@ -197,6 +198,7 @@ void LeaderBoardViewModel::Unbind() {
     if (v->closeButton) v->closeButton->onClick.Remove({this, &LeaderBoardViewModel::OnCloseClicked});
     m->isRankReward.Unsubscribe({this, &LeaderBoardViewModel::OnRankReward});
     if (v->rankRewardButton) v->rankRewardButton->onClick.Remove({this, &LeaderBoardViewModel::OnRewardClicked});
+    if (v->rankAdRewardButton) v->rankAdRewardButton->onClick.Remove({this, &LeaderBoardViewModel::OnAdRewardClicked});
     m->Locked.Unsubscribe({this, &LeaderBoardViewModel::OnLocked});
 }
 
@@ -233,6 +235,10 @@ void LeaderBoardViewModel::OnCloseClicked() {
         if (auto* group = row->gameObject().GetComponent<engine::ui::CanvasGroup>()) group->set_alpha(0.0f);
     }
     if (Models::LeaderBoardModel* m = Model()) m->Close();
+}
+
+void LeaderBoardViewModel::OnAdRewardClicked() {
+    if (Models::LeaderBoardModel* m = Model()) m->TakeRankRewardWithAd();
 }
 
 void LeaderBoardViewModel::OnRewardClicked() {

@@ -69,6 +69,7 @@ private:
     void OnLocked(bool init, bool value);
     void OnCloseClicked();
     void OnRewardClicked();
+    void OnAdRewardClicked();
 
     std::vector<std::string> randNames_;
     engine::Ref<Elements::LeaderBoardItemElement> playerRow_;

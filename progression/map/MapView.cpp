@@ -14,6 +14,8 @@
 #include "economy/lootbox/LootBoxManager.h"
 #include "gameplay/levels/LevelManager.h"
 #include "progression/map/MissionBoxManager.h"
+#include "progression/results/RewardedVideo.h"
+#include "progression/results/TopBar.h"
 #include "engine/data/Registry.h"
 
 namespace Views {
@@ -65,6 +67,7 @@ void MapView::Initialize(int lastPlayedLevel, std::function<void()> onContinueCl
     const int slots = static_cast<int>(trailPoints.size());
     playedLevel = lastPlayedLevel;
     continueCallback = std::move(onContinueClicked);
+    rewardTaken_ = false;
     const Page page = PageOf(lastPlayedLevel, slots);
     levelRangeFactor = page.index;
     minLevel = page.minLevel;
@@ -245,7 +248,7 @@ void MapView::ShowButtonsAfterAnimation() {
         b->transform().set_localScale(engine::Vector3{});
         engine::tween::Scale(b->transform(), 1.0f, 0.2f).SetEase(engine::Ease::OutBack).SetUpdate(true);
     };
-    if (GetRewardButton) GetRewardButton->gameObject().SetActive(true);
+    if (GetRewardButton && !rewardTaken_) GetRewardButton->gameObject().SetActive(true);
     if (leaderBoardButton) {
         engine::tween::Scale(leaderBoardButton->transform(), 1.0f, 0.2f).SetEase(engine::Ease::OutBack).SetUpdate(true);
     }
@@ -319,6 +322,7 @@ void MapView::AddListeners() {
     if (continueButton) continueButton->onClick.Add({this, &MapView::OnContinueClicked});
     if (leaderBoardButton) leaderBoardButton->onClick.Add({this, &MapView::OnLeaderBoardClicked});
     if (dailyRewardButton) dailyRewardButton->onClick.Add({this, &MapView::OnDailyRewardClicked});
+    if (GetRewardButton) GetRewardButton->onClick.Add({this, &MapView::OnGetRewardClicked});
 }
 
 void MapView::RemoveListeners() {
@@ -327,6 +331,32 @@ void MapView::RemoveListeners() {
     if (continueButton) continueButton->onClick.Remove({this, &MapView::OnContinueClicked});
     if (leaderBoardButton) leaderBoardButton->onClick.Remove({this, &MapView::OnLeaderBoardClicked});
     if (dailyRewardButton) dailyRewardButton->onClick.Remove({this, &MapView::OnDailyRewardClicked});
+    if (GetRewardButton) GetRewardButton->onClick.Remove({this, &MapView::OnGetRewardClicked});
+}
+
+void MapView::OnGetRewardClicked() {
+    if (rewardTaken_) return;
+    engine::Ref<MapView> self(this);
+    Progression::RewardedVideo::Show("MapGetReward-Diamond", [self] {
+        if (self) self->GetRewardSucceeded();
+    }, [self] {
+        if (self) self->GetRewardFailed();
+    });
+}
+
+void MapView::GetRewardSucceeded() {
+    // Once per map showing: a second report of the same video pays nothing.
+    if (rewardTaken_) return;
+    rewardTaken_ = true;
+    if (GetRewardButton) GetRewardButton->gameObject().SetActive(false);
+    Datas::PlayerData::SetDiamond(Datas::PlayerData::Diamond() + GetRewardDiamonds);
+    Progression::TopBar::SetDiamond(Datas::PlayerData::Diamond());
+}
+
+void MapView::GetRewardFailed() {
+    // The failure report that follows a watched video must not offer the reward again.
+    if (rewardTaken_) return;
+    if (GetRewardButton) GetRewardButton->gameObject().SetActive(true);
 }
 
 void MapView::OnLeaderBoardClicked() {

@@ -9,6 +9,7 @@
 #include "progression/leaderboard/LeaderBoardModel.h"
 #include "progression/leaderboard/LeaderBoardViewModel.h"
 #include "progression/results/VictoryViewModel.h"
+#include "progression/results/RewardedVideo.h"
 #include "progression/results/TopBar.h"
 
 namespace Models {
@@ -43,6 +44,19 @@ void VictoryModel::PayLevel() {
         }
     }
     CompletedInteraction.set_Value(false);
+    InitializeAdStateTracking();
+}
+
+void VictoryModel::InitializeAdStateTracking() { CanWatchAd.set_Value(Progression::RewardedVideo::Ready()); }
+
+void VictoryModel::RewardedContinue() {
+    if (payoutStarted_) return;
+    CompletedInteraction.set_Value(true);
+    engine::Ref<ViewModels::VictoryViewModel> owner(Owner());
+    // No failure action: a failed or refused video leaves the popup as it is.
+    Progression::RewardedVideo::Show("VictoryRewardVideo", [owner] {
+        if (owner && owner->Model()) owner->Model()->RewardedVideoSucceeded();
+    }, {});
 }
 
 void VictoryModel::DisposeAdStateTracking() { CanWatchAd.set_Value(false); }

@@ -11,6 +11,9 @@
 #include "core/data/PlayerData.h"
 #include "core/ui/CustomButtonElement.h"
 #include "core/ui/UIModule.h"
+#include "economy/inventory/InventoryItemElement.h"
+#include "economy/inventory/InventoryView.h"
+#include "economy/inventory/InvertoryViewModel.h"
 #include "economy/offers/BundleItemElement.h"
 #include "economy/offers/BundleViewModel.h"
 #include "economy/offers/OfferView.h"
@@ -195,6 +198,41 @@ TEST_F(ScreenshotTest, AWeaponOfferIsDrawnWithItsCardStatsAndPulsingBuyButton) {
         drawn += Distance(shot.At(static_cast<int>(icon.x + icon.width / 2) + dx, static_cast<int>(icon.y + icon.height / 2)),
                           engine::Color32(0x2E, 0x3E, 0x52, 255)) > 30;
     EXPECT_GT(drawn, 3);
+}
+
+TEST_F(ScreenshotTest, OwnedItemsAreDrawnAsCardsBeforeTheLockedSlots) {
+    StartScene();
+    inventory().AddItem("203", 1);
+    auto* vm = OpenPopup<ViewModels::InvertoryViewModel>("UI/Economy/Inventory");
+    ASSERT_NE(vm, nullptr);
+    vm->Open();
+    const engine::Screenshot shot = Draw(40);
+    ASSERT_FALSE(shot.empty());
+    int images = 0;
+    ForEachImage(vm->gameObject(), [&](engine::ui::Image& image) {
+        if (image.sprite.empty() || !image.gameObject().activeInHierarchy()) return;
+        ++images;
+        EXPECT_NE(engine::Sprite::Find(image.sprite), nullptr) << image.gameObject().name() << ": " << image.sprite;
+    });
+    EXPECT_GT(images, 5);
+    // The first card (the owned sniper rifle) is drawn with its picture inside the window.
+    engine::GameObject* first = nullptr;
+    for (engine::Transform* child : vm->View()->itemsRoot->children())
+        if (child->gameObject().GetComponent<Elements::InventoryItemElement>() && child->gameObject().activeSelf()) {
+            first = &child->gameObject();
+            break;
+        }
+    ASSERT_NE(first, nullptr);
+    auto* card = first->GetComponent<Elements::InventoryItemElement>();
+    const engine::Rect r = engine::ui::RectOf(card->thumbnail->gameObject())->screenRect();
+    ASSERT_GT(r.xMax(), 0.0f);
+    ASSERT_LT(r.x, static_cast<float>(shot.width));
+    int drawn = 0;
+    for (int dy = -40; dy <= 40; dy += 8)
+        for (int dx = -60; dx <= 60; dx += 6)
+            drawn += Distance(shot.At(static_cast<int>(r.x + r.width / 2) + dx, static_cast<int>(r.y + r.height / 2) + dy),
+                              engine::Color32(0x2E, 0x3E, 0x52, 255)) > 30;
+    EXPECT_GT(drawn, 10);
 }
 
 }  // namespace
