@@ -15,6 +15,7 @@
 #include "engine/render/Outline.h"
 #include "gameplay/enemies/BattleFixture.h"
 #include "gameplay/killcam/AsActionCamera.h"
+#include "gameplay/props/ExplosionMine.h"
 #include "gameplay/props/ExplosionMulti.h"
 #include "gameplay/props/ExplosionObjects.h"
 #include "progression/results/VictoryModel.h"
@@ -281,6 +282,35 @@ TEST_F(ExplosionObjectsTest, ContentBarrelThrowsTheCrateBesideIt) {
     EXPECT_FALSE(crate->GetComponent<engine::Rigidbody>()->isKinematic());
     tw.Frames(3);
     EXPECT_GT(crate->GetComponent<engine::Rigidbody>()->velocity().magnitude(), 1.0f);
+}
+
+TEST_F(ExplosionObjectsTest, ContentBarrelGroupGoesOffAtTheThirdBarrelAndEveryBarrelPays) {
+    engine::GameObject* group = engine::Instantiate(engine::TemplateRef("Prefabs/Props/BarrelGroup"),
+                                                    {0.0f, 0.0f, 10.0f}, engine::Quaternion::identity);
+    ASSERT_NE(group, nullptr);
+    tw.Frames(1);
+    auto barrels = group->GetComponentsInChildren<ExplosionObjects>();
+    ASSERT_EQ(barrels.size(), 3u);
+    for (auto* barrel : barrels) {
+        EXPECT_TRUE(barrel->explosionMulti);
+        EXPECT_FALSE(barrel->exploded());
+        Shoot(*barrel, 1);
+    }
+    EXPECT_TRUE(barrels.back()->exploded());
+    EXPECT_EQ(ExMoney(), 3 * ExplosionObjects::kExplosionMoney);
+    EXPECT_EQ(PlayerData::SniperExplosionShotCount(), 1);
+}
+
+TEST_F(ExplosionObjectsTest, ContentMinePlacesItsBlastOnceWhenShot) {
+    engine::GameObject* mine = engine::Instantiate(engine::TemplateRef("Prefabs/Props/Mine"), {0.0f, 0.0f, 10.0f},
+                                                   engine::Quaternion::identity);
+    ASSERT_NE(mine, nullptr);
+    tw.Frames(1);
+    auto& zone = *mine->GetComponent<Miscellaneous::ExplosionMine>();
+    ASSERT_TRUE(zone.explosionPos);
+    zone.OnHit(HitOn(zone, {0.0f, 0.1f, 9.8f}), StillBullet(10));
+    zone.OnHit(HitOn(zone, {0.0f, 0.1f, 9.8f}), StillBullet(10));
+    EXPECT_EQ(zone.explosionPos->childCount(), 1);
 }
 
 }  // namespace
