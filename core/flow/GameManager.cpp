@@ -203,8 +203,12 @@ void GameManager::LoadNextAttempt() {
 }
 
 void GameManager::DefeatGame() {
-    // The popup drives the restart itself (retry, countdown, continue video).
-    if (auto ui = UIManager::Instance()) ui->ShowDefeatPopup({}, false);
+    // The popup's retry, countdown and continue video end in its close callback: the restart.
+    engine::Ref<GameManager> self(this);
+    if (auto ui = UIManager::Instance())
+        ui->ShowDefeatPopup([self] {
+            if (self) self->RetryGame();
+        }, false);
 }
 
 void GameManager::TrackEvent(const std::string& name) {

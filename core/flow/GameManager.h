@@ -10,7 +10,7 @@
 // every 20th, while the player has not rated), then behind a one-second fade to the level map,
 // whose continue fades into the next level. A step whose popup or offer does not exist goes on
 // to the next one instead of stalling the chain. Defeat chain: the defeat popup opens 3.85 s
-// after the loss; its retry, countdown or continue video restarts the level (through RetryGame).
+// after the loss; its retry, countdown or continue video ends in its close callback, RetryGame.
 //
 // Retry: the same level again behind a one-second fade. It kills the game's own tweens (screen
 // transitions, the fade cover and number counts are spared, so no screen is left half-open) and

@@ -11,16 +11,21 @@
 #include "core/media/AudioManager.h"
 #include "core/media/SettingsViewModel.h"
 #include "core/ui/UIModule.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/data/Registry.h"
 #include "gameplay/hud/TopBarViewModel.h"
 #include "progression/daily/DailyRewardViewModel.h"
 #include "progression/map/MapView.h"
+#include "progression/missions/MissionViewModel.h"
+#include "progression/targets/TargetViewModel.h"
 #include "progression/results/DefeatViewModel.h"
 #include "progression/results/VictoryViewModel.h"
 #include "progression/leaderboard/LeaderBoardViewModel.h"
 #include "progression/rank/RankUpViewModel.h"
+#include "economy/shop/ShopViewModel.h"
 #include "services/ads/AdControls.h"
+#include "services/ads/AdManager.h"
 #include "services/rating/RateUsViewModel.h"
 
 namespace Managers {
@@ -77,6 +82,7 @@ void UIManager::InitializeUi() {
 bool UIManager::IsPopup(const ViewModel<>& vm) {
     // By kind, so a screen derived from one of them counts too.
     return dynamic_cast<const ViewModels::SettingsViewModel*>(&vm) || dynamic_cast<const ViewModels::RankUpViewModel*>(&vm) ||
+           dynamic_cast<const ViewModels::ShopViewModel*>(&vm) ||
            dynamic_cast<const ViewModels::VictoryViewModel*>(&vm) ||
            dynamic_cast<const ViewModels::DefeatViewModel*>(&vm) ||
            dynamic_cast<const ViewModels::RateUsViewModel*>(&vm) ||
@@ -201,6 +207,7 @@ void UIManager::ShowMap(Callback onContinueClicked) {
     map->gameObject().SetActive(true);
     map->Initialize(Datas::PlayerData::LastPlayedLevel(), std::move(onContinueClicked));
     if (Models::TopBarModel* bar = TopBar()) bar->LevelIndicatorVisible.set_Value(false);
+    if (auto banner = AdManager::Instance()) banner->ShowBanner();
 }
 
 void UIManager::HideMap() {
@@ -210,6 +217,40 @@ void UIManager::HideMap() {
     topBar->Model()->LevelIndicatorVisible.set_Value(true);
     topBar->Model()->Level.set_Value(Datas::PlayerData::LastPlayedLevel() + 1);
     topBar->Open();
+}
+
+void UIManager::ShowShopPopup(Callback onClosed) {
+    auto shop = Screen<ViewModels::ShopViewModel>();
+    if (!shop || !shop->Model()) return Missing("shop", onClosed);
+    Datas::PlayerData::SetDidShopOpen(true);
+    if (auto audio = AudioManager::Instance(); audio && audio->shopContentSource)
+        audio->shopContentSource->mute = AudioManager::Muted();
+    for (const auto& camera : shop->playerCameras)
+        if (camera) camera->SetActive(false);
+    Models::ShopModel& model = *shop->Model();
+    model.customCloseAction = std::move(onClosed);
+    auto ads = Controls::AdControls::Instance();
+    model.CanWatchAds.set_Value(ads && ads->RewardedVideoReady());
+    model.Initialize();
+    if (Models::TopBarModel* bar = TopBar()) bar->ShowMoney.set_Value(true);
+    if (auto* panel = InGamePanel.get()) panel->gameObject().SetActive(false);
+    shop->Open();
+    if (auto banner = AdManager::Instance()) banner->HideBanner();
+}
+
+void UIManager::ShowShopOnTop() {
+    // The flag covers only the shop's own activation: the popup in front stays current.
+    openOnTop = true;
+    engine::Ref<UIManager> self(this);
+    ShowShopPopup([self] {
+        if (!self) return;
+        const auto& active = self->activePopups;
+        const bool overResult = std::find(active.begin(), active.end(), std::type_index(typeid(ViewModels::VictoryViewModel))) !=
+                                active.end();
+        if (overResult)
+            if (Models::TopBarModel* bar = TopBar()) bar->ShowMoney.set_Value(true);
+    });
+    openOnTop = false;
 }
 
 void UIManager::ShowRateUsPopup(Callback onPopupClosed) {
@@ -226,6 +267,22 @@ void UIManager::ShowLeaderBoard(Callback onPopupClosed) {
     board->Model()->Initialize();
     board->Open();
     board->ShowWithAnim();
+}
+
+void UIManager::ShowTargetPopup(Callback onPopupClosed) {
+    auto targets = Screen<ViewModels::TargetViewModel>();
+    if (!targets || !targets->Model()) return Missing("target list", onPopupClosed);
+    targets->Model()->CloseAction = std::move(onPopupClosed);
+    targets->Open();
+}
+
+void UIManager::MissionPopupOpen(Callback /*onPopupClosed*/) {
+    auto missions = Screen<ViewModels::MissionViewModel>();
+    if (!missions || !missions->Model()) return;
+    Datas::PlayerData::SetDidMissionOpen(true);
+    auto ads = Controls::AdControls::Instance();
+    missions->Model()->CanWatchAds.set_Value(ads && ads->RewardedVideoReady());
+    missions->Open();
 }
 
 void UIManager::DailyRewardPopupOpen(Callback /*onPopupClosed*/) {

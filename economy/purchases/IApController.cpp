@@ -13,6 +13,7 @@
 #include "economy/purchases/PurchaseGrantJournal.h"
 #include "economy/purchases/PurchaseSheet.h"
 #include "economy/purchases/ShopControls.h"
+#include "economy/shop/RegisteredScreen.h"
 #include "economy/shop/ShopManager.h"
 #include "core/data/ArmorItem.h"
 #include "core/data/WeaponItem.h"
@@ -53,6 +54,8 @@ void IApController::Awake() {
         return;
     }
     instance = engine::Ref<IApController>(this);
+    // Kept across scene loads, which only root objects survive: it leaves its scene section.
+    if (transform().parent()) transform().SetParent(nullptr, true);
     engine::World::Current().DontDestroyOnLoad(gameObject());
     // A grant cut by a killed game is finished before anything else reads the balances.
     if (PurchaseGrantJournal::Recover()) ReloadOwnedItems();
@@ -134,9 +137,7 @@ void IApController::BuyProductID(std::string_view productId) {
 }
 
 void IApController::OpenUILoading(bool /*state*/) {
-    // Only a registered overlay (the screen registry initialized it) can open.
-    auto* overlay = engine::World::Current().FindObjectOfType<ViewModels::IapLoadingViewModel>(true);
-    if (overlay && overlay->Model()) overlay->Open();
+    if (auto* overlay = Economy::RegisteredScreen<ViewModels::IapLoadingViewModel>()) overlay->Open();
 }
 
 void IApController::RestorePurchases() {
@@ -237,8 +238,7 @@ void IApController::GrantPack(const Datas::BundleData& pack, const Purchasing::P
     if (noAds)
         if (auto controls = Controls::ShopControls::Instance()) controls->InvokeNoAdsBought();
     // The store-packs popup, when the scene has one, shows the purchase on the pack's card.
-    if (auto* packs = engine::World::Current().FindObjectOfType<ViewModels::BundleViewModel>(true))
-        packs->OnPurchaseComplate(pack.purchaseID);
+    if (auto* packs = Economy::RegisteredScreen<ViewModels::BundleViewModel>()) packs->OnPurchaseComplate(pack.purchaseID);
 }
 
 void IApController::GrantNoAds(const Purchasing::Product& product) {

@@ -1,10 +1,12 @@
 #include "progression/missions/MissionViewModel.h"
 
-#include "core/data/PlayerData.h"
 #include <string>
 
+#include "core/data/PlayerData.h"
+#include "core/flow/UIManager.h"
 #include "engine/core/Random.h"
 #include "engine/data/Registry.h"
+#include "progression/map/MapView.h"
 #include "progression/results/RewardedVideo.h"
 #include "progression/results/TopBar.h"
 
@@ -276,6 +278,9 @@ void MissionViewModel::PayClaim(ViewModels::missionDataType page, MissionKind ki
         Progression::TopBar::SetDiamond(PlayerData::Diamond());
     } else {
         Progression::TopBar::SetMoney(PlayerData::Coin());
+    }
+    if (auto ui = Managers::UIManager::Instance(); ui && ui->_mapView && ui->_mapView->MissionNotificationObje) {
+        ui->_mapView->MissionNotificationObje->SetActive(false);
     }
     GetScrollSelection();
 }
