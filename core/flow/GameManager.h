@@ -5,6 +5,13 @@
 // a victory moves the stored level index on at once. A level result is taken once per level;
 // a second report of the same level (a timer and a death in one frame) is ignored.
 //
+// Victory chain: the victory popup opens 5 s after the win (7 s after a kill-cam victory) with
+// the level already paid; its continue leads to the rating prompt when it is due (level 3 and
+// every 20th, while the player has not rated), then behind a one-second fade to the level map,
+// whose continue fades into the next level. A step whose popup or offer does not exist goes on
+// to the next one instead of stalling the chain. Defeat chain: the defeat popup opens 3.85 s
+// after the loss; its retry, countdown or continue video ends in its close callback, RetryGame.
+//
 // Retry: the same level again behind a one-second fade. It kills the game's own tweens (screen
 // transitions, the fade cover and number counts are spared, so no screen is left half-open) and
 // calls off any result popup still waiting out its delay, so no stale popup opens over the new
@@ -19,13 +26,26 @@
 // step after the start the flag is set again from whether a popup is open, which clears a pause
 // left over from a screen that was open while the scene started.
 //
+// The game scene lists the flow section last, so the objects of every other section exist (and
+// have woken) when InitializeGame runs at the game manager's creation.
+//
+// Ad placements: every rewarded video the game manager asks for goes through ShowRewardedVideo
+// (one request at a time); interstitials go through ShowInterstitial, which applies the pacing
+// (InterstitialPacing): none while the game has never been opened before, and only when one is
+// ready, more than 20 s after the last rewarded video reported back, more than 180 s after the
+// first start and more than 30 s after the last interstitial.
+//
 // Main thread only.
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "core/flow/EndControl.h"
 #include "core/util/SingletonBehaviour.h"
+#include "core/ui/ViewModel.h"
 #include "core/util/Subject.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -75,13 +95,31 @@ public:
 
     void OnLevelLoaded();
     void OnLevelCompleted(Models::LevelFinishedArgs args);
+    void WinGame();
+    void DefeatGame();
+    // Fades to the level map; the map's continue fades into the next level.
+    void TransitionToNextLevel();
     // The same level again, behind a one-second fade.
     void RetryGame();
     // The settings popup's restart.
     void SettingsRestart();
+    // The debug level jump: the number typed, minus one (at least 0), becomes the level index;
+    // jumping to the first level clears every stored preference. Then the settings restart.
+    void DebugSetLevel();
 
     // Defeats since the game scene started or since the defeat offer was last shown.
     int defeatCount() const { return _defeatCount; }
+
+    // One rewarded video at a time: with one ready and none outstanding the ad facade shows it,
+    // and each callback runs when the facade reports back (a watched video reports its success,
+    // then its failure). Otherwise ONFAILURE runs at once.
+    void ShowRewardedVideo(std::function<void()> onSuccess, std::function<void()> onFailure, std::string tag);
+    // An interstitial with TAG, when the pacing allows it.
+    void ShowInterstitial(std::string tag);
+    // Reads the pacing text into the ad facade's delays.
+    void setCapDelay();
+    bool rewardedRequestOutstanding() const { return _requestedRewardedVideo; }
+    const engine::DateTime& lastInterstitialDate() const { return _lastIntersWatchedDate; }
 
     // (init, value); init is ignored.
     void OnPauseStateChanged(bool init, bool value);
@@ -96,8 +134,16 @@ protected:
 private:
     engine::Routine PauseRoutine(bool value);
     engine::Routine RecoverFromFalsePause();
+    // The victory popup's continue: the due popups, then the loot box or the fade to the map.
+    void AfterVictory();
+    // Closes the popup in front (VM) and goes on to the next level.
+    void CheckAndShowLootBoxPopup(engine::Ref<Kalmora::Core::ViewModel<>> vm);
+    // An analytics event without parameters (nothing when analytics has not started).
+    static void TrackEvent(const std::string& name);
     // The retry's part behind the opaque cover: the level goes, and comes back as the cover lifts.
     void RetryBehindTheCover();
+    // The level of the stored index, with the player and the defeat's continue bonus reset.
+    void LoadNextAttempt();
 
     bool _restart = false;
     int _defeatCount = 0;
@@ -105,6 +151,11 @@ private:
     bool _levelResultTaken = false;
     engine::RoutineHandle _pauseRoutine;
     engine::RoutineHandle _recoverFromFalsePauseRoutine;
+    bool _requestedRewardedVideo = false;
+    // When the last rewarded request reported back, and when the last interstitial was shown;
+    // the earliest date until then.
+    engine::DateTime _lastRewardedWatchedDate = engine::DateTime::MinValue;
+    engine::DateTime _lastIntersWatchedDate = engine::DateTime::MinValue;
     bool subscribed_ = false;
 };
 

@@ -23,6 +23,7 @@
 // Main thread only.
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
@@ -42,6 +43,10 @@ namespace engine {
 class Registry;
 }
 
+namespace Views {
+class MapView;
+}
+
 namespace Managers {
 
 class UIManager : public Utilities::SingletonBehaviour<UIManager> {
@@ -50,9 +55,12 @@ public:
     static void Reflect(engine::Registry& registry);
 
     using Callback = std::function<void()>;
+    // Days of the daily-reward calendar.
+    static constexpr int kDailyRewardDays = 7;
 
     // Design-time scene objects.
     engine::Ref<engine::ui::CanvasGroup> _fade;
+    engine::Ref<Views::MapView> _mapView;
     engine::Ref<engine::ui::RectTransform> InGamePanel;
     engine::Ref<engine::GameObject> crossHair;
     engine::Ref<engine::GameObject> tapToPlay;
@@ -79,6 +87,45 @@ public:
     // first). Nothing at all when the cover is already there.
     void FadeIn(Callback onStart, Callback onComplete, float duration, float delay = 0.0f);
     void FadeOut(Callback onStart, Callback onComplete, float duration, float delay = 0.0f);
+
+    // Seconds of real time between a level's end and its result popup.
+    static constexpr float kVictoryDelay = 5.0f;
+    static constexpr float kDelayedVictoryDelay = 7.0f;
+    static constexpr float kDefeatDelay = 3.85f;
+
+    // Pays the level (the victory popup's model) and opens the victory popup 5 s later, 7 s when
+    // IMMEDIATE is set (a victory shown by the kill cam first). ONPOPUPCLOSED runs when the player
+    // continues, while the popup is still open.
+    void ShowVictoryPopup(Callback onPopupClosed, bool immediate);
+    // The league loses its defeat XP and the defeat popup opens 3.85 s later, whatever IMMEDIATE
+    // says. ONPOPUPCLOSED runs when the popup's retry, countdown or continue asks for the restart.
+    void ShowDefeatPopup(Callback onPopupClosed, bool immediate);
+    // The level map for the stored level; ONCONTINUECLICKED is its continue.
+    void ShowMap(Callback onContinueClicked);
+    void HideMap();
+
+    // Popup openers: each stores its one-shot close callback in the popup's model and opens it.
+    // A popup this scene does not have runs the callback at once (with a warning), so a chain
+    // that waits for it goes on.
+    void ShowRateUsPopup(Callback onPopupClosed);
+    // The offer popup with its current offer.
+    void ShowOfferPopup(Callback onPopupClosed);
+    // The piggy-bank offer for the target VALUE ("1500" sells "1500_money_box"). Without such an
+    // offer in the catalogue the popup does not open and ONPOPUPCLOSED runs at once.
+    void MoneyOfferShow(const std::string& value, Callback onPopupClosed);
+    // The shop; ONCLOSED runs once it has closed. The cameras of the player are switched off
+    // behind it and the banner hidden.
+    void ShowShopPopup(Callback onClosed);
+    // The shop over the popup in front, which stays open and current; when the shop closes over
+    // the victory popup the money indicator shows again.
+    void ShowShopOnTop();
+    void ShowLeaderBoard(Callback onPopupClosed);
+    void ShowTargetPopup(Callback onPopupClosed);
+    // The missions; the callback is not used.
+    void MissionPopupOpen(Callback onPopupClosed = {});
+    // Opens the daily reward while days of the calendar are left, else closes it through its
+    // model. The callback is not used.
+    void DailyRewardPopupOpen(Callback onPopupClosed = {});
 
     // Waits DELAY seconds of real time, then runs CALLBACK if any.
     engine::RoutineHandle DelayedInvoke(float delay, Callback callback);

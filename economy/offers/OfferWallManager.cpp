@@ -2,10 +2,16 @@
 
 #include "core/data/OfferItem.h"
 #include "core/data/PlayerData.h"
+#include "economy/inventory/CoinsManager.h"
 #include "economy/inventory/InventoryManager.h"
+#include "economy/offers/OfferWallViewModel.h"
 #include "economy/offers/OfferItemModel.h"
 #include "economy/purchases/PurchaseGrantJournal.h"
+#include "economy/shop/RegisteredScreen.h"
+#include "engine/core/World.h"
 #include "engine/data/Registry.h"
+#include "engine/ui/Selectable.h"
+#include "progression/results/TopBar.h"
 
 namespace Models {
 
@@ -40,6 +46,12 @@ bool OfferWallManager::TryGetOfferProgress(int level, const Items::OfferItem*& o
     const Models::OfferItemModel* entry = SearchOffer(level);
     if (!entry || !entry->offerItem) return false;
     offer = entry->offerItem;
+    // The offer popup's current offer becomes this one, whether or not the popup then opens.
+    if (auto* popup = Economy::RegisteredScreen<ViewModels::OfferWallViewModel>()) {
+        popup->offerType = offer->offerType;
+        popup->offerID = offer->discountOfferID;
+        popup->staticiapID = offer->id;
+    }
     return true;
 }
 
@@ -63,8 +75,19 @@ bool OfferWallManager::OfferBuyComplete(std::string_view productId, std::string_
     }
     if (offer->offerType == Items::OfferType::moneyBoxOffer)
         grant.Int("MoneyBoxDiamond", PlayerData::MoneyBoxDiamond(), 0, &PlayerData::SetMoneyBoxDiamond);
-    Controller::PurchaseGrantJournal::Grant(transactionId, grant);
+    const bool granted = Controller::PurchaseGrantJournal::Grant(transactionId, grant);
     if (inventory) inventory->Initialize();  // reread the owned items the grant wrote
+    Progression::TopBar::SetDiamond(PlayerData::Diamond());
+    // An open offer popup shows the grant and closes.
+    auto* popup = Economy::RegisteredScreen<ViewModels::OfferWallViewModel>();
+    if (granted && popup && popup->View() && popup->View()->IsOpened()) {
+        if (auto* coins = engine::World::Current().FindObjectOfType<Managers::CoinsManager>()) {
+            const Views::OfferWallView* view = popup->View();
+            const engine::Vector3 from = view->_buyButton ? view->_buyButton->transform().position() : engine::Vector3{};
+            coins->AddCoins(from, 10, Managers::CoinsManager::MoneyImage::diamond);
+        }
+        if (popup->Model()) popup->Model()->Close();
+    }
     return true;
 }
 

@@ -7,9 +7,13 @@
 #include "economy/offers/BundleData.h"
 #include "economy/offers/BundleGroupItem.h"
 #include "economy/offers/BundleItemModel.h"
+#include "economy/offers/BundleViewModel.h"
 #include "economy/offers/OfferWallManager.h"
+#include "economy/purchases/IapLoadingViewModel.h"
 #include "economy/purchases/PurchaseGrantJournal.h"
+#include "economy/purchases/PurchaseSheet.h"
 #include "economy/purchases/ShopControls.h"
+#include "economy/shop/RegisteredScreen.h"
 #include "economy/shop/ShopManager.h"
 #include "core/data/ArmorItem.h"
 #include "core/data/WeaponItem.h"
@@ -19,6 +23,8 @@
 #include "engine/platform/Application.h"
 #include "engine/data/Registry.h"
 #include "engine/platform/CurrencyFormat.h"
+#include "progression/results/TopBar.h"
+#include "sdk/purchasing/SimulatedStore.h"
 #include "sdk/purchasing/Store.h"
 #include "sdk/purchasing/StoreController.h"
 
@@ -49,9 +55,15 @@ void IApController::Awake() {
         return;
     }
     instance = engine::Ref<IApController>(this);
+    // Kept across scene loads, which only root objects survive: it leaves its scene section.
+    if (transform().parent()) transform().SetParent(nullptr, true);
     engine::World::Current().DontDestroyOnLoad(gameObject());
     // A grant cut by a killed game is finished before anything else reads the balances.
     if (PurchaseGrantJournal::Recover()) ReloadOwnedItems();
+    // A player at the window (the real-time driver) confirms each purchase on the store's sheet;
+    // headless runs and tests on the step driver let the store answer by itself.
+    engine::World& world = engine::World::Current();
+    if (world.driver().realtime()) PurchaseSheet::InstallOn(Purchasing::Store::Of(world));
     BuildCatalogue();
 }
 
@@ -122,6 +134,11 @@ void IApController::BuyProductID(std::string_view productId) {
     }
     engine::log::Info("Purchasing product asychronously: '" + std::string(productId) + "'");
     m_StoreController->InitiatePurchase(*product);
+    OpenUILoading(true);
+}
+
+void IApController::OpenUILoading(bool /*state*/) {
+    if (auto* overlay = Economy::RegisteredScreen<ViewModels::IapLoadingViewModel>()) overlay->Open();
 }
 
 void IApController::RestorePurchases() {
@@ -212,6 +229,8 @@ void IApController::GrantPack(const Datas::BundleData& pack, const Purchasing::P
     if (!PurchaseGrantJournal::Grant(product.transactionID, grant)) return;  // granted on an earlier delivery
 
     ReloadOwnedItems();
+    Progression::TopBar::SetMoney(PlayerData::Coin());
+    Progression::TopBar::SetDiamond(PlayerData::Diamond());
     if (group && shop) {
         // The pack's weapon and armour are shown in the shop from now on, and worn at once.
         if (group->weaponData) group->weaponData->consumable = true;
@@ -221,6 +240,8 @@ void IApController::GrantPack(const Datas::BundleData& pack, const Purchasing::P
     }
     if (noAds)
         if (auto controls = Controls::ShopControls::Instance()) controls->InvokeNoAdsBought();
+    // The store-packs popup, when the scene has one, shows the purchase on the pack's card.
+    if (auto* packs = Economy::RegisteredScreen<ViewModels::BundleViewModel>()) packs->OnPurchaseComplate(pack.purchaseID);
 }
 
 void IApController::GrantNoAds(const Purchasing::Product& product) {

@@ -79,9 +79,11 @@ public:
     // region uses the product's currency (else in the current locale); nothing when the store is
     // not initialized or does not know the product. Retries a failed initialization first.
     std::optional<std::string> GetItemPrice(std::string_view productId);
-    // Starts the purchase of a product the store knows and sells; otherwise logs the FAIL line and
-    // does nothing.
+    // Starts the purchase of a product the store knows and sells and opens the purchase overlay;
+    // otherwise logs the FAIL line and does nothing.
     void BuyProductID(std::string_view productId);
+    // Opens the purchase overlay; STATE is not used.
+    void OpenUILoading(bool state);
     // The settings popup's restore button.
     void RestorePurchases();
 

@@ -1,8 +1,12 @@
 #include "economy/shop/ShopTypes.h"
 
 #include "economy/shop/ItemManager.h"
+#include "economy/shop/ShopCategoryButton.h"
+#include "economy/shop/ShopItemElement.h"
 #include "economy/shop/ShopItemModel.h"
 #include "economy/shop/ShopManager.h"
+#include "economy/shop/ShopView.h"
+#include "economy/shop/ShopViewModel.h"
 #include "engine/data/Registry.h"
 
 namespace Registration {
@@ -11,6 +15,10 @@ void RegisterShopTypes(engine::Registry& registry) {
     Models::ShopItemModel::Reflect(registry);
     Managers::ShopManager::Reflect(registry);
     Managers::ItemManager::Reflect(registry);
+    Views::ShopCategoryButton::Reflect(registry);
+    Elements::ShopItemElement::Reflect(registry);
+    Views::ShopView::Reflect(registry);
+    ViewModels::ShopViewModel::Reflect(registry);
 }
 
 }  // namespace Registration

@@ -293,14 +293,11 @@ void AsBullet::RunningDetectTarget() {
 }
 
 void AsBullet::GrenadeExplode() {
+    // The effect goes where the bullet struck: an impact of the first sweep lies up to its length
+    // ahead of the bullet, which has not flown yet, and a fast rocket is a step past its impact.
     if (!explosionEffect.empty()) {
         pool_ = Utilities::ObjectPool::Instance();
-        explosionFX = ObjectPoolExtensions::Spawn(explosionEffect, transform().position(), engine::Quaternion::identity,
-                                                  &transform());
-        if (explosionFX) {
-            explosionFX->transform().set_localPosition({});
-            explosionFX->transform().SetParent(nullptr, true);
-        }
+        explosionFX = ObjectPoolExtensions::Spawn(explosionEffect, hit.point, engine::Quaternion::identity);
     }
     // The centre sits off the impact along the normal's height and depth, never its width.
     const engine::Vector3 centre = hit.point + engine::Vector3{0.0f, hit.normal.y * 1.5f, hit.normal.z * 1.5f};
@@ -313,6 +310,11 @@ void AsBullet::GrenadeExplode() {
         if (auto* outline = collider->gameObject().GetComponent<engine::OutlineHighlight>()) outline->set_enabled(false);
         engine::Rigidbody* body = collider->attachedRigidbody();
         if (!body || body->gameObject().CompareTag("Player")) continue;
+        // The bones of an enemy stay with it: its dead body takes their place, pushed by the blast,
+        // and loose bones would show the enemy twice.
+        if (!body->gameObject().GetComponent<DamageManager>() && body->gameObject().GetComponentInParent<DamageManager>()) {
+            continue;
+        }
         body->transform().SetParent(BattleLinks::CurrentLevel(), true);
         body->set_isKinematic(false);
         body->AddExplosionForce(static_cast<float>(Damage), transform().position(), radius, kExplosionUpwardsModifier);

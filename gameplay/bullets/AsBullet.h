@@ -13,8 +13,8 @@
 //    over the distance flown since the last step (ending where the bullet is now) and, when that
 //    hit nothing, the running kill-cam detection. Contact events are never used to find hits.
 //
-// Impacts go to the hit zone of the struck collider (AsBulletHiter::OnHit), always after the
-// kill-cam preset has been told (TargetHited); grenades and cockpit rockets then explode over an
+// Impacts go to the hit zone of the struck collider (AsBulletHiter::OnHit), after the kill-cam
+// preset has been told (TargetHited; impacts of the first sweep never reach it); grenades and cockpit rockets then explode over an
 // area. Hitting a collider tagged as an ally loses the level a second later.
 //
 // Flight speed: the rigid body's velocity is the forward direction x MuzzleVelocity x the

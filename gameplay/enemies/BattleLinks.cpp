@@ -2,11 +2,14 @@
 
 #include <climits>
 
+#include "core/media/AudioManager.h"
 #include "core/util/SingletonBehaviour.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "gameplay/hits/AsBulletHiter.h"
 #include "gameplay/hud/TopBarModel.h"
+#include "gameplay/hud/TopBarView.h"
 #include "gameplay/hud/TopBarViewModel.h"
 #include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
@@ -16,12 +19,17 @@ using Behaviours::WeaponType;
 
 namespace {
 
+Controller::PlayerController* Player() { return Controller::PlayerController::player.get(); }
+
 Behaviours::LevelBehaviour* Level() {
     auto manager = Managers::LevelManager::Instance();
     return manager ? manager->CurrentLevel.get() : nullptr;
 }
 
-Controller::PlayerController* Player() { return Controller::PlayerController::player.get(); }
+ViewModels::TopBarViewModel* TopBar() {
+    auto* player = Player();
+    return player ? player->topbar.get() : nullptr;
+}
 
 }  // namespace
 
@@ -39,8 +47,7 @@ void BattleLinks::ConnectGame() {
         return player ? player->CheckWeaponCoverCount(mode) : 0;
     };
     hitMarker = [](float seconds) {
-        auto* player = Player();
-        ViewModels::TopBarViewModel* bar = player ? player->topbar.get() : nullptr;
+        ViewModels::TopBarViewModel* bar = TopBar();
         if (!bar || !bar->Model()) return;
         bar->Model()->Shoot.set_Value(true);
         // The marker goes back off on the top bar, which outlives the zone that was hit.
@@ -59,7 +66,39 @@ void BattleLinks::ConnectGame() {
     takeCover = [](WeaponType mode) {
         auto* level = Level();
         int* count = level ? level->CoverCountOf(mode) : nullptr;
-        if (count) --*count;
+        if (count && *count > 0) --*count;
+    };
+    hurtPlayer = [](float damage) {
+        auto* player = Player();
+        if (!player) return;
+        player->health -= damage;
+        ViewModels::TopBarViewModel* bar = TopBar();
+        if (!bar || !bar->Model()) return;
+        bar->Model()->HealthFXState.set_Value(true);
+        bar->Model()->Health.set_Value(player->health);
+    };
+    enemyShot = [](bool rocket) {
+        auto* player = Player();
+        if (!player) return engine::TemplateRef{};
+        return rocket ? player->enemyRocketBullet : player->enemyBullet;
+    };
+    activeRig = []() -> engine::Transform* {
+        auto* player = Player();
+        return player && player->fpsModGameObject ? &player->fpsModGameObject->transform() : nullptr;
+    };
+    playRadio = [](int i) {
+        auto* player = Player();
+        auto audio = Managers::AudioManager::Instance();
+        if (!player || !player->heliRadio || !audio) return;
+        // A radio bank shorter than the design expects plays nothing.
+        if (i < 0 || i >= static_cast<int>(audio->_radioSounds.size())) return;
+        player->heliRadio->set_clip(audio->_radioSounds[static_cast<std::size_t>(i)]);
+        player->heliRadio->Play();
+    };
+    healthIndicator = [](bool shown) {
+        ViewModels::TopBarViewModel* bar = TopBar();
+        Views::TopBarView* view = bar ? bar->View() : nullptr;
+        if (view && view->HealthIndicatorFX()) view->HealthIndicatorFX()->SetActive(shown);
     };
 }
 
@@ -102,6 +141,26 @@ bool BattleLinks::ClipRule() { return clipRule ? clipRule() : false; }
 
 engine::Event<bool>* BattleLinks::TimeScaleAction() { return timeScaleAction ? timeScaleAction() : nullptr; }
 
+void BattleLinks::HurtPlayer(float damage) {
+    if (hurtPlayer) hurtPlayer(damage);
+}
+
+engine::TemplateRef BattleLinks::EnemyShot(bool rocket) { return enemyShot ? enemyShot(rocket) : engine::TemplateRef{}; }
+
+engine::Transform* BattleLinks::ActiveRig() { return activeRig ? activeRig() : nullptr; }
+
+void BattleLinks::PlayRadio(int i) {
+    if (playRadio) playRadio(i);
+}
+
+void BattleLinks::ShowTapHint() {
+    if (showTapHint) showTapHint();
+}
+
+void BattleLinks::HealthIndicator(bool shown) {
+    if (healthIndicator) healthIndicator(shown);
+}
+
 void BattleLinks::Clear() {
     weaponMode = nullptr;
     enemyBloodTemplate = nullptr;
@@ -116,4 +175,10 @@ void BattleLinks::Clear() {
     takeCover = nullptr;
     clipRule = nullptr;
     timeScaleAction = nullptr;
+    hurtPlayer = nullptr;
+    enemyShot = nullptr;
+    activeRig = nullptr;
+    playRadio = nullptr;
+    showTapHint = nullptr;
+    healthIndicator = nullptr;
 }

@@ -53,6 +53,19 @@ public:
     // The game manager's list of dead-body physics switches (pause and kill cam).
     static inline std::function<engine::Event<bool>*()> timeScaleAction;
 
+    // Takes DAMAGE off the player's health and shows the health effect and value on the top bar.
+    static inline std::function<void(float)> hurtPlayer;
+    // The player's shot template for enemies: the rocket (ROCKET) or the rifle bullet.
+    static inline std::function<engine::TemplateRef(bool)> enemyShot;
+    // The player's active first-person rig.
+    static inline std::function<engine::Transform*()> activeRig;
+    // Plays entry I of the radio bank on the helicopter's radio.
+    static inline std::function<void(int)> playRadio;
+    // Shows the tap-to-play hint.
+    static inline std::function<void()> showTapHint;
+    // Shows or hides the top bar's health-indicator effect.
+    static inline std::function<void(bool)> healthIndicator;
+
     // The calls, each answering as described above when its link is empty.
     static Behaviours::WeaponType WeaponMode();
     static engine::TemplateRef EnemyBlood();
@@ -67,9 +80,16 @@ public:
     static void TakeCover(Behaviours::WeaponType mode);
     static bool ClipRule();
     static engine::Event<bool>* TimeScaleAction();
+    static void HurtPlayer(float damage);
+    static engine::TemplateRef EnemyShot(bool rocket);
+    static engine::Transform* ActiveRig();
+    static void PlayRadio(int i);
+    static void ShowTapHint();
+    static void HealthIndicator(bool shown);
 
-    // Fills the links whose owners are part of the game: the player controller, the level manager
-    // and its current level, and the top bar. Called once when the game's types are registered.
+    // Fills the links to the player, the current level and the top bar. Called once when the
+    // game's types are registered; the player's return to third person and the active gun's clip
+    // are filled by their own folders, the game manager's and the results' links by theirs.
     static void ConnectGame();
     // Empties every link (tests, and a game scene that goes away).
     static void Clear();

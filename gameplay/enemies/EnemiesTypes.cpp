@@ -1,6 +1,7 @@
 #include "gameplay/enemies/EnemiesTypes.h"
 
 #include "engine/data/Registry.h"
+#include "gameplay/enemies/AIManager.h"
 #include "gameplay/enemies/Animal.h"
 #include "gameplay/enemies/BattleLinks.h"
 #include "gameplay/enemies/BodyPartControl.h"
@@ -8,12 +9,16 @@
 #include "gameplay/enemies/RagdollController.h"
 #include "gameplay/enemies/DamageManager.h"
 #include "gameplay/enemies/DeadReplace.h"
+#include "gameplay/enemies/EnemyBullet.h"
+#include "gameplay/enemies/Enemy.h"
 #include "gameplay/enemies/EnemyAdvanced.h"
+#include "gameplay/enemies/EnemyCarController.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/enemies/EnemySpawner.h"
 #include "gameplay/enemies/EnemyStates.h"
 #include "gameplay/enemies/EnemyType.h"
+#include "gameplay/enemies/PoliceController.h"
 
 namespace Registration {
 
@@ -46,6 +51,11 @@ void RegisterEnemiesTypes(engine::Registry& registry) {
                                           {"None", Controller::BodyParts::None}});
     Controller::BodyPartControl::Reflect(registry);
     Controller::RagdollController::Reflect(registry);
+    EnemyBullet::Reflect(registry);
+    AIManager::Reflect(registry);
+    Enemy::Reflect(registry);
+    Controller::EnemyCarController::Reflect(registry);
+    Controller::PoliceController::Reflect(registry);
     // The enemies reach the player, the level and the top bar through these from now on.
     BattleLinks::ConnectGame();
 }

@@ -1,5 +1,7 @@
 #include "gameplay/enemies/EnemyAdvanced.h"
 
+#include <algorithm>
+
 #include "core/media/AudioManager.h"
 #include "core/util/ObjectPoolExtensions.h"
 #include "engine/anim/Animator.h"
@@ -13,7 +15,14 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/core/Time.h"
+#include "engine/core/TweenHelpers.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
+#include "gameplay/enemies/AIManager.h"
+#include "gameplay/enemies/BattleLinks.h"
 #include "gameplay/enemies/EnemySpawner.h"
+#include "gameplay/weapons/GunHanddle.h"
 
 void EnemyAdvanced::Reflect(engine::Registry& registry) {
     registry.Component<EnemyAdvanced>("EnemyAdvanced")
@@ -49,7 +58,8 @@ void EnemyAdvanced::Reflect(engine::Registry& registry) {
         .Field("DistanceToGround", &EnemyAdvanced::DistanceToGround)
         .Method("OnHit", &EnemyAdvanced::OnHit)
         .Method("OnDeath", &EnemyAdvanced::OnDeath)
-        .Method("AnimReload", &EnemyAdvanced::AnimReload);
+        .Method("AnimReload", &EnemyAdvanced::AnimReload)
+        .Method("FindTarget", &EnemyAdvanced::FindTarget);
 }
 
 const std::vector<std::string>& EnemyAdvanced::OnFootHitReactions() {
@@ -75,6 +85,7 @@ void EnemyAdvanced::Awake() {
 
 void EnemyAdvanced::Start() {
     autoShot = false;
+    BattleLinks::HealthIndicator(false);
     if (shootRateRandom.size() >= 2) {
         // Two decimals, halves to the even digit.
         const float drawn = engine::Random::Range(shootRateRandom[0], shootRateRandom[1]);
@@ -126,7 +137,89 @@ void EnemyAdvanced::OnDeath() {
     if (animator) animator->SetTrigger("Dead");
 }
 
-void EnemyAdvanced::AnimReload(float value) { reloadBool = value != 0.0f; }
+void EnemyAdvanced::AnimReload(float value) {
+    reloadBool = value != 0.0f;
+    BattleLinks::HealthIndicator(reloadBool);
+}
+
+void EnemyAdvanced::GunActionChange() {
+    // One registration at most: a destroyed enemy must leave nothing behind on the shot event.
+    const engine::Delegate<> listener(this, &EnemyAdvanced::OnShoot);
+    GunHanddle::ShootAction.Remove(listener);
+    GunHanddle::ShootAction.Add(listener);
+}
+
+void EnemyAdvanced::OnShoot() {}
+
+void EnemyAdvanced::AutoShotControl() {
+    // A nudge already waiting counts as started: aiming opened again must not queue a second one.
+    if (onShoot || Target || autoShot || nudgeWaiting_) return;
+    nudgeWaiting_ = true;
+    autoShotRoutine_ = StartCoroutine(EnemyAutoShot());
+}
+
+engine::Routine EnemyAdvanced::EnemyAutoShot() {
+    co_await engine::WaitForSeconds{kAutoShotDelay};
+    nudgeWaiting_ = false;
+    autoShot = true;
+    Target = world().FindWithTag("Player");
+    if (engine::Transform* rig = BattleLinks::ActiveRig()) {
+        engine::tween::PunchRotation(*rig, {1.0f, 1.0f, 1.0f}, 1.0f, 10, 1.0f).SetEase(engine::Ease::Linear).SetUpdate(true);
+    }
+    BattleLinks::PlayRadio(kNudgeRadioClip);
+    BattleLinks::ShowTapHint();
+}
+
+void EnemyAdvanced::FindTarget() {
+    AIManager* finder = AIManager::TargetFinder.get();
+    if (!finder) return;
+    for (const std::string& tag : TargetTag) {
+        TargetCollector* collector = finder->FindTargetTag(tag);
+        if (!collector) return;
+        for (const auto& candidate : collector->Targets) {
+            if (!candidate) continue;
+            const float distance = engine::Vector3::Distance(candidate->transform().position(), transform().position());
+            if (distance < DetectDistance || Rush) Target = candidate;
+        }
+    }
+}
+
+void EnemyAdvanced::Update() {
+    if (!Target || !reloadBool || engine::Time::time() < nextShotTime_) return;
+    const engine::Vector3 muzzle =
+        MuzzlePoint ? MuzzlePoint->position() : transform().position() + engine::Vector3{0.0f, 1.4f, 0.0f};
+    const engine::Vector3 toTarget = Target->transform().position() - muzzle;
+    if (toTarget.magnitude() <= 1e-5f) return;
+    // Face the target on the ground plane, then fire along the line to it.
+    const engine::Vector3 flat{toTarget.x, 0.0f, toTarget.z};
+    if (flat.magnitude() > 1e-5f) transform().set_rotation(engine::Quaternion::LookRotation(flat.normalized()));
+    if (animator) animator->SetTrigger("Shoot");
+    ShootTarget(muzzle, toTarget.normalized());
+    nextShotTime_ = engine::Time::time() + std::max(ShootRate, kShortestShotInterval);
+}
+
+void EnemyAdvanced::ShootTarget(const engine::Vector3& position, const engine::Vector3& direction) {
+    if (!Target || !enabled() || !reloadBool) return;
+    const bool rifle = enemyType == EnemyType::RifleEnemy;
+    engine::GameObject* shot = nullptr;
+    if (rifle || enemyType == EnemyType::RocketEnemy) {
+        const engine::TemplateRef prefab = BattleLinks::EnemyShot(!rifle);
+        if (!prefab.empty()) shot = Utilities::ObjectPoolExtensions::Spawn(prefab, position, transform().rotation());
+    } else if (bullet) {
+        shot = bullet.get();
+        shot->transform().set_position(position);
+        shot->SetActive(true);
+    }
+    if (shot) {
+        bullet = shot;
+        shot->transform().set_forward(direction);
+        if (auto* body = shot->GetComponent<engine::Rigidbody>()) body->set_velocity(direction * ShootForce);
+        StartCoroutine(Dispose(shot, rifle ? kRifleShotSeconds : kRocketShotSeconds));
+    }
+    if (Audio && SoundShoot) Audio->PlayOneShot(SoundShoot);
+    if (rifle) BattleLinks::HurtPlayer(shootDamage);
+    _enemyState = EnemyStates::OnFire;
+}
 
 engine::Routine EnemyAdvanced::Dispose(engine::Ref<engine::GameObject> go, float time) {
     co_await engine::WaitForSeconds{time};
@@ -134,6 +227,7 @@ engine::Routine EnemyAdvanced::Dispose(engine::Ref<engine::GameObject> go, float
 }
 
 void EnemyAdvanced::OnDestroy() {
+    GunHanddle::ShootAction.Remove(engine::Delegate<>(this, &EnemyAdvanced::OnShoot));
     if (bullet && bullet->activeSelf()) Utilities::ObjectPoolExtensions::Recycle(*bullet);
     if (Audio && audio_) audio_->Unregister(Audio);
 }

@@ -7,6 +7,16 @@
 // animString2), chosen at random; the variant it took decides its hit reactions (an on-foot
 // reaction for the second, a crouch reaction for the first). Only an enemy in OnFire reacts to
 // hits; the damage component raises the reaction once per hit.
+//
+// Fire: an enemy with a Target fires at it every ShootRate seconds of game time (drawn on the
+// first frame) while it may (reloadBool). A rifle enemy's shot takes shootDamage off the
+// helicopter at once; a rocket enemy launches its pooled rocket, which does damage only when it
+// reaches the helicopter. Each shot puts the enemy in OnFire. An enemy gets its Target from the
+// idle nudge, or from FindTarget (an animation event) when the player is within DetectDistance.
+//
+// The idle nudge runs at most once per enemy: 15 s of game time after the player started aiming
+// (AutoShotControl) it punches the aiming rig, plays a radio line, shows the tap hint and takes
+// the player as its target.
 
 #include <string>
 #include <vector>
@@ -42,6 +52,13 @@ public:
     static void Reflect(engine::Registry& registry);
 
     static constexpr int kIdlePairIndex = 4;
+    static constexpr float kAutoShotDelay = 15.0f;
+    static constexpr int kNudgeRadioClip = 3;
+    // Seconds a pooled shot stays out: rifle bullets and the other kinds' rockets.
+    static constexpr float kRifleShotSeconds = 1.0f;
+    static constexpr float kRocketShotSeconds = 20.0f;
+    // No enemy fires more often than this, whatever its drawn rate.
+    static constexpr float kShortestShotInterval = 0.5f;
 
     // The hit-reaction event, made on the first frame when absent; raised by the damage component.
     engine::Event<> _enemyHit;
@@ -83,8 +100,9 @@ public:
     std::vector<std::string> animString2;
     // The template's animation name; "EnemyLookAround" makes the dead body copy the pose.
     std::string currentAnim;
-    // Not read.
+    // Where shots leave (the enemy's chest height when unset).
     engine::Ref<engine::Transform> MuzzlePoint;
+    // Not read.
     engine::TemplateRef Projectile;
     float shootStartTime = 0.0f;
     float ShootDelay = 0.5f;
@@ -132,6 +150,16 @@ public:
     void OnDeath();
     // Animation event: the enemy may fire while VALUE is not 0.
     void AnimReload(float value);
+    // Listens to the player's shots (OnShoot); once, however often aiming opens.
+    void GunActionChange();
+    // A shot of the player; the enemy has nothing to do with it.
+    void OnShoot();
+    // Starts the idle nudge unless onShoot is set, a Target exists or the nudge has run.
+    void AutoShotControl();
+    // Animation event: takes a target of TargetTag within DetectDistance (any with Rush).
+    void FindTarget();
+    // Fires one shot from POSITION along DIRECTION at the Target.
+    void ShootTarget(const engine::Vector3& position, const engine::Vector3& direction);
     // After TIME seconds of game time returns GO to the pool when it is still active.
     engine::Routine Dispose(engine::Ref<engine::GameObject> go, float time);
 
@@ -141,11 +169,16 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     // The audio manager the enemy's source was registered with (none: not registered).
     engine::Ref<Managers::AudioManager> audio_;
+    engine::Routine EnemyAutoShot();
+    engine::RoutineHandle autoShotRoutine_;
+    float nextShotTime_ = 0.0f;
+    bool nudgeWaiting_ = false;
     // One of the idle pair at random; remembers which (idleVariant).
     void PlayIdlePair();
     // One of NAMES at random, skipping the leading play flag.

@@ -62,12 +62,16 @@ int EnemySpawner::Offset(float scale) const {
 }
 
 void EnemySpawner::Update() {
-    OnActive = !PlayerEnter || PlayerNear();
-    if (!OnActive) return;
+    // A spawner that is done (or has no template) skips the search for the player: it runs every
+    // frame for the life of the level.
     const bool hasTemplate = indexSpawn >= 0 && indexSpawn < static_cast<int>(Objectman.size()) &&
                              !Objectman[static_cast<std::size_t>(indexSpawn)].empty();
-    if (!hasTemplate || ObjectsNumber >= MaxObject) return;
-    SpawnOne();
+    if (!hasTemplate || ObjectsNumber >= MaxObject) {
+        OnActive = false;
+        return;
+    }
+    OnActive = !PlayerEnter || PlayerNear();
+    if (OnActive) SpawnOne();
 }
 
 void EnemySpawner::SpawnOne() {

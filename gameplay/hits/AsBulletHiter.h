@@ -5,8 +5,8 @@
 // after it has told the kill-cam preset of the impact.
 //
 // The base reaction places the impact effects: the double-hit effect alone when the bullet's
-// double-shot count is exactly 2; otherwise the decal (with the head-shot label for zones of
-// Suffix 1), blood (once per zone), hit sparks and the flow effect, pooled where the design says.
+// double-shot count is exactly 2; otherwise the decal, blood (once per zone), hit sparks and
+// the flow effect, pooled where the design says. Suffix 1 marks a head for the damage component.
 // Every kind overrides OnHit and runs the base reaction as part of its own, at its end unless
 // its own description says otherwise.
 //

@@ -1,7 +1,6 @@
 #pragma once
 // The head zone of an enemy: three times the damage (or the helmet flies off), the head-shot
-// money and the per-weapon head-shot counter once per zone, the hit marker, the impact sound and
-// the head-shot label.
+// money and the per-weapon head-shot counter once per zone, the hit marker and the impact sound.
 
 #include <vector>
 

@@ -218,17 +218,4 @@ void TopBarViewModel::Update() {
     if (manager) label->set_text(engine::text::FormatFixed(manager->Timer, 0));
 }
 
-void TopBarViewModel::ShowHitMarker(float seconds) {
-    Models::TopBarModel* model = Model();
-    if (!model) return;
-    model->Shoot.set_Value(true);
-    StopCoroutine(hitMarkerRoutine_);
-    hitMarkerRoutine_ = StartCoroutine(HideHitMarker(seconds));
-}
-
-engine::Routine TopBarViewModel::HideHitMarker(float seconds) {
-    co_await engine::WaitForSecondsRealtime{seconds};
-    if (Models::TopBarModel* model = Model()) model->Shoot.set_Value(false);
-}
-
 }  // namespace ViewModels

@@ -13,7 +13,6 @@
 #include "core/ui/ViewModel.h"
 #include "core/util/ZelNumberAnimator.h"
 #include "engine/core/Math.h"
-#include "engine/core/Routine.h"
 #include "gameplay/hud/TopBarModel.h"
 #include "gameplay/hud/TopBarView.h"
 
@@ -68,10 +67,6 @@ public:
 
     void Update() override;
 
-    // The hit marker: shown now, hidden again after SECONDS of real time (a later hit restarts
-    // the wait).
-    void ShowHitMarker(float seconds);
-
     // Seconds the money and diamond counters take to reach a new value.
     static constexpr float kCounterSeconds = 1.75f;
 
@@ -83,8 +78,6 @@ private:
     // The indicators' animations are reset on their first value only.
     bool showMoneyFirst_ = true;
     bool showNoadsFirst_ = true;
-    engine::RoutineHandle hitMarkerRoutine_;
-    engine::Routine HideHitMarker(float seconds);
 };
 
 }  // namespace ViewModels

@@ -2,7 +2,12 @@
 
 #include "core/data/PlayerData.h"
 #include "core/media/LocalizationManager.h"
+#include "core/flow/UIManager.h"
+#include "core/ui/UIModule.h"
 #include "core/util/ListExtensions.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "gameplay/hud/TopBarViewModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -71,10 +76,21 @@ void LevelManager::LoadLevel() {
     if (!instance->activeInHierarchy()) instance->SetActive(true);
 
     root->LevelInitiate();
+    ShowPlayPanels(true);
     engine::Time::set_fixedDeltaTime(kPhysicsStep);
     root->Completed.Add(engine::Delegate<bool>(this, &LevelManager::CurrentLevelOnCompleted));
     if (!LevelLoaded.empty()) LevelLoaded.Invoke();
     Timer = root->LevelTime + Datas::PlayerData::PlayerTime();
+}
+
+// The screen manager's in-game panel and the top bar's shop button, while a level is played.
+void LevelManager::ShowPlayPanels(bool shown) {
+    if (const auto* ui = world().FindObjectOfType<UIManager>())
+        if (engine::ui::RectTransform* panel = ui->InGamePanel.get()) panel->gameObject().SetActive(shown);
+    if (auto module = Kalmora::Core::UIModule::Instance())
+        if (auto bar = module->Get<ViewModels::TopBarViewModel>())
+            if (Views::TopBarView* view = bar->View())
+                if (engine::ui::Button* shop = view->moneyIndicatorShopButton.get()) shop->gameObject().SetActive(shown);
 }
 
 void LevelManager::DisposeLevel() {
@@ -86,6 +102,7 @@ void LevelManager::DisposeLevel() {
 void LevelManager::CurrentLevelOnCompleted(bool success) {
     if (Behaviours::LevelBehaviour* level = CurrentLevel.get())
         level->Completed.Remove(engine::Delegate<bool>(this, &LevelManager::CurrentLevelOnCompleted));
+    ShowPlayPanels(false);
     if (!LevelCompleted.empty()) LevelCompleted.Invoke(Models::LevelFinishedArgs{success});
 }
 

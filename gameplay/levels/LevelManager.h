@@ -75,6 +75,9 @@ public:
     std::string LevelNameFor(int levelIndex) const;
 
     void Update() override;
+
+private:
+    void ShowPlayPanels(bool shown);
 };
 
 }  // namespace Managers

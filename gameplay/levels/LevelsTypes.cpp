@@ -1,9 +1,6 @@
 #include "gameplay/levels/LevelsTypes.h"
 
-#include <string>
-
 #include "engine/data/Registry.h"
-#include "gameplay/enemies/BattleLinks.h"
 #include "gameplay/levels/Cover.h"
 #include "gameplay/levels/CoverBehaviour.h"
 #include "gameplay/levels/EndOfLine.h"
@@ -20,30 +17,7 @@
 
 namespace Registration {
 
-namespace {
-// What the shooting and enemy code asks of the current level.
-void LinkLevel() {
-    auto current = []() -> Behaviours::LevelBehaviour* {
-        auto manager = Managers::LevelManager::Instance();
-        return manager ? manager->CurrentLevel.get() : nullptr;
-    };
-    BattleLinks::levelComplete = [current](bool won, int stars, const std::string& reason) {
-        if (Behaviours::LevelBehaviour* level = current())
-            level->LevelCompleteState(won, static_cast<float>(stars), reason);
-    };
-    BattleLinks::currentLevel = [current]() -> engine::Transform* {
-        Behaviours::LevelBehaviour* level = current();
-        return level ? &level->transform() : nullptr;
-    };
-    BattleLinks::takeCover = [current](Behaviours::WeaponType mode) {
-        if (Behaviours::LevelBehaviour* level = current())
-            if (int* count = level->CoverCountOf(mode); count && *count > 0) --*count;
-    };
-}
-}  // namespace
-
 void RegisterLevelsTypes(engine::Registry& registry) {
-    LinkLevel();
     Managers::ReflectLevelLists(registry);
     Managers::LevelManager::Reflect(registry);
     Behaviours::LevelBehaviour::Reflect(registry);

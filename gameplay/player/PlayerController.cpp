@@ -16,7 +16,14 @@
 #include "engine/kits/WaypointMover.h"
 #include "engine/ui/EventSystem.h"
 #include "core/media/VibrationManager.h"
+#include "core/flow/EndControl.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/UIManager.h"
+#include "engine/ui/Selectable.h"
 #include "gameplay/enemies/BattleLinks.h"
+#include "services/ads/AdControls.h"
+#include "progression/results/DefeatViewModel.h"
+#include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/hud/TopBarViewModel.h"
@@ -73,6 +80,7 @@ void PlayerController::Reflect(engine::Registry& registry) {
         .Method("FirstCoverLook", &PlayerController::FirstCoverLook)
         .Method("bonusShowTps", &PlayerController::bonusShowTps)
         .Method("PlayerReset", &PlayerController::PlayerReset)
+        .Method("SkipButtonControl", &PlayerController::SkipButtonControl)
         .Method("SpawnHealthCrate", &PlayerController::SpawnHealthCrate)
         .Method("DestroyFx", &PlayerController::DestroyFx);
 }
@@ -89,8 +97,10 @@ Views::TopBarView* PlayerController::TopBarView() const {
     return bar ? bar->View() : nullptr;
 }
 
+// A registry without the top bar (a scene still being built) leaves the one found before.
 void PlayerController::FindTopBar() {
-    if (auto module = Kalmora::Core::UIModule::Instance()) topbar = module->Get<ViewModels::TopBarViewModel>();
+    if (auto module = Kalmora::Core::UIModule::Instance())
+        if (auto bar = module->Get<ViewModels::TopBarViewModel>()) topbar = bar;
 }
 
 void PlayerController::ShowClipBlock(bool shown) const {
@@ -127,6 +137,25 @@ void PlayerController::ShowThirdPerson(bool shown) const {
     if (engine::GameObject* model = tpsCharacter.get()) model->SetActive(shown);
 }
 
+// The screen manager of the game scene, when there is one (a scene built in code has none).
+Managers::UIManager* PlayerController::Ui() {
+    const engine::World* world = engine::World::CurrentOrNull();
+    return world ? world->FindObjectOfType<Managers::UIManager>() : nullptr;
+}
+
+void PlayerController::ShowUi(engine::GameObject* (*pick)(Managers::UIManager&), bool shown) {
+    Managers::UIManager* ui = Ui();
+    if (engine::GameObject* go = ui ? pick(*ui) : nullptr) go->SetActive(shown);
+}
+
+engine::GameObject* PlayerController::CrossHair(Managers::UIManager& ui) { return ui.crossHair.get(); }
+engine::GameObject* PlayerController::ZoomCrossHair(Managers::UIManager& ui) { return ui.zoomCrossHairUI.get(); }
+engine::GameObject* PlayerController::TapToPlay(Managers::UIManager& ui) { return ui.tapToPlay.get(); }
+engine::GameObject* PlayerController::SkipButton(Managers::UIManager& ui) {
+    engine::ui::Button* button = ui.skipButton.get();
+    return button ? &button->gameObject() : nullptr;
+}
+
 void PlayerController::Awake() {
     if (!_animationController) _animationController = GetComponent<AnimationController>();
     player = this;
@@ -147,12 +176,16 @@ void PlayerController::Start() {
     }
     isAction = false;
     ShowClipBlock(false);
+    if (Managers::UIManager* ui = Ui())
+        if (engine::ui::Button* skip = ui->skipButton.get())
+            skip->onClick.Add(engine::Delegate<>(this, &PlayerController::SkipButtonControl));
 }
 
 // A tap opens first-person aiming only at a cover (isGunControl) while the rig is put away; a
 // tap on the interface (a button of the top bar, say) never does.
 void PlayerController::Update() {
     if (engine::Input::GetMouseButtonDown(0)) {
+        ShowUi(&TapToPlay, false);
         const engine::ui::EventSystem* events = engine::ui::EventSystem::current();
         const engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
         const bool onInterface = events && (events->IsPointerOverGameObject() ||
@@ -202,6 +235,7 @@ void PlayerController::CoverStopAnim(Behaviours::WeaponType weaponType, float pa
     currentWeapon = weaponType;
     FindTopBar();
     if (!_audioManager) _audioManager = Managers::AudioManager::Instance();
+    ShowUi(&ZoomCrossHair, weaponType == Behaviours::WeaponType::SniperRifle);
     if (weaponType != Behaviours::WeaponType::Default) {
         const auto index = static_cast<std::size_t>(weaponType);
         fpsModGameObject = index < weapons.size() ? weapons[index] : engine::Ref<engine::GameObject>{};
@@ -241,16 +275,22 @@ engine::Routine PlayerController::FPSOpen(float time) {
     engine::Time::set_fixedDeltaTime(0.02f);
     co_await engine::WaitForSeconds{time == 0.0f ? 1.0f : 0.25f};
 
+    ShowUi(&SkipButton, false);
     ShowThirdPerson(false);
     if (engine::GameObject* rig = Rig()) {
         FaceLookTarget(*rig);
         rig->SetActive(true);
     }
+    ShowUi(&CrossHair, true);
     lookControl = false;
     fpsOpening_ = false;
     if (auto enemies = Managers::EnemyManager::Instance()) {
         const Behaviours::LevelBehaviour* level = CurrentLevel();
         enemies->EnemyOutlineState(!(level && level->isBonus));
+        for (EnemyAdvanced* enemy : world().FindObjectsOfType<EnemyAdvanced>()) enemy->GunActionChange();
+        if (!enemies->enemyList.empty())
+            if (engine::GameObject* first = enemies->enemyList.front().get())
+                if (auto* enemy = first->GetComponent<EnemyAdvanced>()) enemy->AutoShotControl();
     }
     PlayCoverMusic();
     _carDriveEvent.Invoke(true);
@@ -288,6 +328,24 @@ void PlayerController::FirstCoverLook() {
     if (direction.sqrMagnitude() > 0.0f) transform().set_rotation(engine::Quaternion::LookRotation(direction));
 }
 
+// The defeat popup's continue was paid for with a video: the retry starts stronger.
+bool PlayerController::ContinuedByVideo() {
+    auto module = Kalmora::Core::UIModule::Instance();
+    auto defeat = module ? module->Get<ViewModels::DefeatViewModel>() : engine::Ref<ViewModels::DefeatViewModel>{};
+    const Models::DefeatModel* model = defeat ? defeat->Model() : nullptr;
+    return model && model->AdSuccess;
+}
+
+bool PlayerController::HealthRule() {
+    const engine::World* world = engine::World::CurrentOrNull();
+    const Managers::GameManager* game = world ? world->FindObjectOfType<Managers::GameManager>() : nullptr;
+    return !game || Managers::HasFlag(game->EndControl, Managers::EndControl::Health);
+}
+
+// The clip rule is the enemy side's link to the game manager, so that the guns and the enemy
+// manager always read the same rule.
+bool PlayerController::ClipRule() { return BattleLinks::ClipRule(); }
+
 std::optional<bool> PlayerController::EndOfPathResult(bool healthRule, bool clipRule, bool groupsLeft, float health,
                                                       int clip) {
     if (healthRule && clipRule) return !(groupsLeft && (health <= 0.0f || clip <= 0));
@@ -304,6 +362,7 @@ engine::Routine PlayerController::OpenTps(float time) {
     engine::Time::set_fixedDeltaTime(0.02f);
     Behaviours::LevelBehaviour* level = CurrentLevel();
     if (level) level->HookNextCover();
+    ShowUi(&TapToPlay, false);
     if (level && level->lookATMove) movelookTarget = level->lookATMove;
     if (!(level && level->isBonus)) {
         engine::Time::set_timeScale(1.0f);
@@ -319,6 +378,7 @@ engine::Routine PlayerController::OpenTps(float time) {
 
     if (engine::GameObject* rig = Rig()) rig->SetActive(false);
     ShowThirdPerson(true);
+    ShowUi(&CrossHair, false);
     auto enemies = Managers::EnemyManager::Instance();
     const int groupsLeft = enemies ? enemies->currentLevel_enemyCounter : 0;
     if (health >= 0.0f && groupsLeft >= 1 && !dead) {
@@ -326,7 +386,7 @@ engine::Routine PlayerController::OpenTps(float time) {
     } else {
         const Gun* gun = Gun::ActiveGun();
         std::optional<bool> result =
-            EndOfPathResult(kHealthRule, BattleLinks::ClipRule(), groupsLeft > 0, health, gun ? gun->Clip : 0);
+            EndOfPathResult(HealthRule(), ClipRule(), groupsLeft > 0, health, gun ? gun->Clip : 0);
         if (!result && health < 0.0f) result = false;
         if (result && level) level->LevelCompleteState(*result, 0.0f, "opentps");
         SetEngineVolume(0.0f);
@@ -335,6 +395,78 @@ engine::Routine PlayerController::OpenTps(float time) {
     if (engine::GameObject* rig = Rig())
         if (auto* follower = rig->GetComponentInChildren<engine::SplineFollower>(true)) follower->Stop();
     ShowClipBlock(false);
+    StartCoroutine(DistanceCoverBetween());
+}
+
+bool PlayerController::SkipShown() const {
+    Managers::UIManager* ui = Ui();
+    const engine::GameObject* skip = ui ? SkipButton(*ui) : nullptr;
+    return skip && skip->activeSelf();
+}
+
+// Only while the mover's index lies within the path: at least 1 for the leg, below the count for
+// the waypoint ahead.
+engine::Routine PlayerController::DistanceCoverBetween() {
+    const engine::WaypointMover* mover = Mover();
+    if (!mover) co_return;
+    const int i = mover->currentPoint();
+    const auto& waypoints = mover->waypoints();
+    if (i < 1 || i >= static_cast<int>(waypoints.size()) || !waypoints[i - 1] || !waypoints[i]) co_return;
+    const engine::Ref<engine::Transform> next = waypoints[static_cast<std::size_t>(i)];
+    float d = engine::Vector3::Distance(waypoints[static_cast<std::size_t>(i) - 1]->position(), next->position());
+    if (d <= kSkipLeg) {
+        ShowUi(&SkipButton, false);
+        co_return;
+    }
+    auto ads = Controls::AdControls::Instance();
+    if (!SkipShown() && ads && ads->RewardedVideoReady()) ShowUi(&SkipButton, true);
+    while (d > kSkipLeg && SkipShown()) {
+        co_await engine::WaitForSeconds{0.2f};
+        if (!next) co_return;
+        d = engine::Vector3::Distance(transform().position(), next->position());
+        if (d <= kSkipLeg) {
+            ShowUi(&SkipButton, false);
+            co_return;
+        }
+    }
+}
+
+void PlayerController::SkipButtonControl() {
+    auto ads = Controls::AdControls::Instance();
+    if (!ads) return;
+    engine::Ref<PlayerController> self(this);
+    ads->ShowRewardedVideo(
+        [self] {
+            if (PlayerController* p = self.get()) p->ArriveBySkip();
+        },
+        [] {}, "Skip");
+}
+
+// The helicopter is put on the waypoint ahead behind a fade, and the mover goes on from there, so
+// that the waypoint's cover is reached (its arrival selects the cover's rig) before aiming opens.
+void PlayerController::ArriveBySkip() {
+    engine::WaypointMover* mover = Mover();
+    if (!mover) return;
+    mover->Stop();
+    ShowUi(&SkipButton, false);
+    const int index = mover->currentPoint();
+    Managers::UIManager* ui = Ui();
+    if (!ui || index < 0 || index >= mover->waypointCount()) return;
+    engine::Ref<PlayerController> self(this);
+    ui->FadeIn({}, [self, index] {
+        PlayerController* p = self.get();
+        Managers::UIManager* screens = p ? Ui() : nullptr;
+        if (!screens) return;
+        screens->FadeOut([self, index] {
+            PlayerController* q = self.get();
+            engine::WaypointMover* m = q ? q->Mover() : nullptr;
+            const engine::Transform* target = m ? m->waypoints()[static_cast<std::size_t>(index)].get() : nullptr;
+            if (!target) return;
+            q->transform().set_position(target->position());
+            m->Resume();
+            if (!q->RigActive()) q->StartCoroutine(q->FPSOpen(1.0f));
+        }, {}, 0.0f);
+    }, 1.0f);
 }
 
 // Runs in real time until the victory popup stops time.
@@ -396,6 +528,7 @@ void PlayerController::MoveForwardFront() {
         mover->ChangeSpeed(Datas::PlayerData::HelicopterSpeed());
     }
     TargetPathChange();
+    ShowUi(&CrossHair, false);
     SetEngineVolume(0.148f);
     PlayRadio(2);
 }
@@ -410,6 +543,7 @@ engine::Routine PlayerController::DeadTps(float t) {
 engine::Routine PlayerController::bonusShowTps(float t) {
     co_await engine::WaitForSeconds{t};
     isGunControl = false;
+    ShowUi(&CrossHair, false);
     if (engine::GameObject* rig = Rig()) rig->SetActive(false);
     ShowThirdPerson(true);
 }
@@ -419,7 +553,7 @@ void PlayerController::PlayerReset() {
     if (engine::GameObject* model = tpsCharacter.get()) model->transform().set_localPosition(engine::Vector3{});
     isAction = false;
     fpsOpening_ = false;
-    health = Datas::PlayerData::PlayerHealth();
+    health = Datas::PlayerData::PlayerHealth() + (ContinuedByVideo() ? kContinueHealth : 0.0f);
     if (Models::TopBarModel* bar = TopBar()) bar->Health.set_Value(health);
     if (auto* mover = Mover()) mover->ChangeSpeed(Datas::PlayerData::HelicopterSpeed());
     if (engine::GameObject* rig = Rig())

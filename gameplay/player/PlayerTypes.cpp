@@ -1,5 +1,7 @@
 #include "gameplay/player/PlayerTypes.h"
 
+#include "core/flow/GameManager.h"
+#include "engine/core/World.h"
 #include "engine/data/Registry.h"
 #include "gameplay/enemies/BattleLinks.h"
 #include "gameplay/player/AnimationController.h"
@@ -8,20 +10,14 @@
 namespace Registration {
 
 namespace {
-// What the shooting and enemy code asks of the player.
+// The enemy manager sends the player on after a cleared group, and reads the game manager's clip
+// rule, as the guns do.
 void LinkPlayer() {
     using Controller::PlayerController;
-    BattleLinks::weaponMode = [] {
-        const PlayerController* p = PlayerController::player.get();
-        return p ? p->currentWeapon : Behaviours::WeaponType::Default;
-    };
-    BattleLinks::enemyBloodTemplate = [] {
-        const PlayerController* p = PlayerController::player.get();
-        return p ? p->enemyBlood : engine::TemplateRef{};
-    };
-    BattleLinks::coversAhead = [](Behaviours::WeaponType mode) {
-        const PlayerController* p = PlayerController::player.get();
-        return p ? p->CheckWeaponCoverCount(mode) : 0;
+    BattleLinks::clipRule = [] {
+        const engine::World* world = engine::World::CurrentOrNull();
+        const Managers::GameManager* game = world ? world->FindObjectOfType<Managers::GameManager>() : nullptr;
+        return game && Managers::HasFlag(game->EndControl, Managers::EndControl::Clip);
     };
     BattleLinks::openTps = [](float delay) {
         if (PlayerController* p = PlayerController::player.get()) p->StartCoroutine(p->OpenTps(delay));

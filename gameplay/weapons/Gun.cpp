@@ -187,6 +187,9 @@ void Gun::Shoot() {
             ReportClip();
             return;
         }
+        // The last cartridge still fires; then the end rules decide.
+        if (Controller::PlayerController::ClipRule()) --AmmoIn;
+        else if (Controller::PlayerController::HealthRule()) Clip = Datas::PlayerData::AssaultAmmo();
         gunState = 3;
         return;
     }
@@ -258,14 +261,19 @@ void Gun::GunReset() {
     AmmoIn = 1;
     sceneFieldOfView = sceneFieldOfViewTemp;
     gunState = 0;
-    Clip = GunTypeGetClip(weaponType);
+    const int clip = GunTypeGetClip(weaponType);
+    // A paid continue gives one and a half clips (whole division: 7 becomes 10).
+    Clip = Controller::PlayerController::ContinuedByVideo() ? clip + clip / 2 : clip;
     ReportClip();
 }
 
+// Through the top bar the player found, which is the screen registry's.
 void Gun::ReportClip() const {
-    if (auto module = Kalmora::Core::UIModule::Instance())
-        if (auto bar = module->Get<ViewModels::TopBarViewModel>())
-            if (Models::TopBarModel* model = bar->Model()) model->Bullet.set_Value(Clip);
+    const Controller::PlayerController* player = Controller::PlayerController::player.get();
+    engine::Ref<ViewModels::TopBarViewModel> bar = player ? player->topbar : engine::Ref<ViewModels::TopBarViewModel>{};
+    if (!bar)
+        if (auto module = Kalmora::Core::UIModule::Instance()) bar = module->Get<ViewModels::TopBarViewModel>();
+    if (Models::TopBarModel* model = bar ? bar->Model() : nullptr) model->Bullet.set_Value(Clip);
 }
 
 void Gun::EndCooldown() {

@@ -7,7 +7,9 @@
 // empties the chamber; the idle state chambers the next cartridge from the clip (the bolt),
 // reports the new clip to the top bar, and asks for a reload when the clip is empty; a reload
 // refills the clip from AmmoPack (or fully with InfinityAmmo). A shot needs a cartridge in the
-// clip as well as the chambered one.
+// clip as well as the chambered one. At the end of the ammunition the game's end rules apply:
+// under the clip rule the gun stops and the level is lost unless this mode's work is done; under
+// the health rule the clip is refilled to the assault rifle's clip and play goes on.
 //
 // The guns of the game are GunMecanim (driven by an animator); this base fires, and drives guns
 // that carry a legacy clip player instead.

@@ -5,6 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "core/data/PlayerData.h"
+#include "gameplay/enemies/EnemyManager.h"
+#include "gameplay/levels/LevelBehaviour.h"
+#include "gameplay/levels/LevelManager.h"
 #include "gameplay/player/PlayerController.h"
 #include "engine/data/Registry.h"
 
@@ -12,7 +16,8 @@ void GunMecanim::Reflect(engine::Registry& registry) {
     registry.Component<GunMecanim>("GunMecanim")
         .Base<Gun>()
         .Field("animator", &GunMecanim::animator)
-        .Field("bulletRot", &GunMecanim::bulletRot);
+        .Field("bulletRot", &GunMecanim::bulletRot)
+        .Method("GameEndClipControl", &GunMecanim::GameEndClipControl);
 }
 
 // The game's gun cycle: idle chambers the next cartridge ("Bolt") or asks for a reload, the
@@ -35,6 +40,7 @@ void GunMecanim::UpdateGun() {
             break;
         case 1: EndCooldown(); break;
         case 2:
+            if (Clip <= 0 && AmmoPack <= 0) OutOfAmmunition();
             gunState = 0;
             AmmoIn = 1;
             break;
@@ -60,6 +66,36 @@ void GunMecanim::UpdateGun() {
         default: break;
     }
     UpdateCommonTail();
+}
+
+// The end of the ammunition: under the clip rule the player stops shooting and, 1.2 s later,
+// loses unless this mode's work in the level is done; under the health rule the clip is refilled
+// to the assault rifle's clip, whatever this gun's mode.
+void GunMecanim::OutOfAmmunition() {
+    if (Controller::PlayerController::ClipRule()) {
+        shootClipControl = false;
+        StartCoroutine(GameEndClipControl(kClipRuleDelay));
+    } else if (Controller::PlayerController::HealthRule()) {
+        Clip = Datas::PlayerData::AssaultAmmo();
+    }
+}
+
+engine::Routine GunMecanim::GameEndClipControl(float time) {
+    if (Controller::PlayerController* player = Controller::PlayerController::player.get()) player->isGunControl = false;
+    co_await engine::WaitForSeconds{time};
+    shootClipControl = true;
+    auto enemies = Managers::EnemyManager::Instance();
+    const int groupsLeft = enemies ? enemies->currentLevel_enemyCounter : 0;
+    Controller::PlayerController* player = Controller::PlayerController::player.get();
+    const int coversLeft = player ? player->CheckWeaponCoverCount(player->currentWeapon) : 0;
+    if (groupsLeft <= 0 && coversLeft <= 0) {
+        if (player) player->isGunControl = true;
+        StartCoroutine(PlayerMoveForward(1.0f));
+        co_return;
+    }
+    auto manager = Managers::LevelManager::Instance();
+    if (Behaviours::LevelBehaviour* level = manager ? manager->CurrentLevel.get() : nullptr)
+        level->LevelCompleteState(false, static_cast<float>(Clip), "GunClip/GunMecanim");
 }
 
 void GunMecanim::ShootAnimation() {

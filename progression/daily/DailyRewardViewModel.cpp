@@ -1,15 +1,25 @@
 #include "progression/daily/DailyRewardViewModel.h"
 
+#include <exception>
+#include <optional>
 #include <string>
 
 #include "core/data/ItemData.h"
 #include "core/data/PlayerData.h"
+#include "core/data/ShopItemCategory.h"
 #include "core/util/EngineExtensions.h"
+#include "economy/inventory/InventoryManager.h"
+#include "economy/shop/ShopManager.h"
 #include "engine/core/Tween.h"
 #include "engine/core/TweenHelpers.h"
 #include "engine/data/Registry.h"
 #include "engine/ui/UiTweens.h"
+#include "gameplay/levels/LevelBehaviour.h"
+#include "gameplay/levels/LevelManager.h"
 #include "progression/daily/DailyRewardItemData.h"
+#include "progression/results/FlyingIcons.h"
+#include "progression/results/RewardedVideo.h"
+#include "progression/results/TopBar.h"
 
 namespace ViewModels {
 
@@ -146,11 +156,28 @@ void DailyRewardViewModel::TakeRewardButtonClick(Models::DailyRewardItemModel* s
     if (!RefuseWithoutToday(slot) && !PlayerData::IsTodayRewardTaken()) {
         if (slot->Background()) slot->Background()->color = kPastGrey;
         engine::tween::KillAll();
-        PayCurrency(*slot, 1);
+        if (KindOf(slot) == DailyRewardItemData::Kind::Item) {
+            GrantItem(*slot->DailyRewardItemData()->rewardedItem);
+        } else {
+            PayCurrency(*slot, 1);
+        }
         SetButtonsInteractable(false);
         MarkTodayTaken(*slot);
     }
     Model()->Close();
+}
+
+void DailyRewardViewModel::AdRewardButtonClick(Models::DailyRewardItemModel* slot) {
+    if (RefuseWithoutToday(slot) || PlayerData::IsTodayRewardTaken()) return;
+    SetButtonsInteractable(false);
+    engine::tween::KillAll();
+    engine::Ref<DailyRewardViewModel> self(this);
+    engine::Ref<Models::DailyRewardItemModel> today(slot);
+    Progression::RewardedVideo::Show("DailyRewardVideo", [self, today] {
+        if (self) self->VideoSucceeded(today.get());
+    }, [self] {
+        if (self) self->VideoFailed();
+    });
 }
 
 void DailyRewardViewModel::VideoSucceeded(Models::DailyRewardItemModel* slot) {
@@ -178,16 +205,53 @@ void DailyRewardViewModel::VideoFailed() {
 void DailyRewardViewModel::PayCurrency(Models::DailyRewardItemModel& slot, int multiplier) {
     const DailyRewardItemData* data = slot.DailyRewardItemData();
     if (!data) return;
+    // Ten icons for a plain take, five for a doubled one, from the take button.
+    const int icons = multiplier > 1 ? 5 : 10;
+    const engine::Component* from = View() ? View()->takeRewardButton.get() : nullptr;
     switch (data->RewardKind()) {
         case DailyRewardItemData::Kind::Coins:
+            Progression::FlyingIcons::Add(from, icons, Progression::FlyingIcons::Kind::coin);
             PlayerData::SetCoin(PlayerData::Coin() + multiplier * data->coinReward);
+            Progression::TopBar::SetMoney(PlayerData::Coin());
+            Progression::TopBar::ShowMoney();
             break;
         case DailyRewardItemData::Kind::Diamonds:
+            Progression::FlyingIcons::Add(from, icons, Progression::FlyingIcons::Kind::diamond);
             PlayerData::SetDiamond(PlayerData::Diamond() + multiplier * data->diamondReward);
+            Progression::TopBar::SetDiamond(PlayerData::Diamond());
+            Progression::TopBar::ShowMoney();
             break;
         case DailyRewardItemData::Kind::Item:
         case DailyRewardItemData::Kind::Nothing:
             break;
+    }
+}
+
+void DailyRewardViewModel::GrantItem(const Datas::ItemData& item) {
+    auto inventory = Managers::InventoryManager::Instance();
+    // An item the player already owns is only marked taken.
+    if (!inventory || inventory->GetQuantity(item.id) > 0) return;
+    auto shop = Managers::ShopManager::Instance();
+    if (!shop) return;
+    shop->UnlockItem(item.id);
+    int id = -1;
+    try {
+        id = std::stoi(item.id);
+    } catch (const std::exception&) {
+        Extensions::EngineExtensions::LogWarning(*this, "The reward item id '" + item.id + "' is not a number; it is not selected.");
+        return;
+    }
+    // The hundreds of an id give its kind; ids from 380 on are unlocked but not selected.
+    using Enumerations::ShopItemCategory;
+    std::optional<ShopItemCategory> category;
+    if (id >= 0 && id < 100) category = ShopItemCategory::AssaultGun;
+    else if (id < 200) category = ShopItemCategory::SniperGun;
+    else if (id < 300) category = ShopItemCategory::GrenadeGun;
+    else if (id < 380) category = ShopItemCategory::Armor;
+    if (!category) return;
+    shop->SetSelected(*category, item.id);
+    if (auto levels = Managers::LevelManager::Instance(); levels && levels->CurrentLevel) {
+        levels->CurrentLevel->InitializePlayer();
     }
 }
 
@@ -205,7 +269,10 @@ void DailyRewardViewModel::Bind() {
         v->takeRewardButton->onClick.Add({this, &DailyRewardViewModel::OnTakeClicked});
         v->takeRewardButton->set_interactable(!taken);
     }
-    if (v->adRewardButton && taken) v->adRewardButton->gameObject().SetActive(false);
+    if (v->adRewardButton) {
+        v->adRewardButton->onClick.Add({this, &DailyRewardViewModel::OnAdClicked});
+        if (taken) v->adRewardButton->gameObject().SetActive(false);
+    }
 }
 
 void DailyRewardViewModel::Unbind() {
@@ -215,9 +282,11 @@ void DailyRewardViewModel::Unbind() {
         v->takeRewardButton->onClick.Remove({this, &DailyRewardViewModel::OnTakeClicked});
         if (v->takeRewardButton->targetGraphic) v->takeRewardButton->targetGraphic->set_enabled(true);
     }
+    if (v->adRewardButton) v->adRewardButton->onClick.Remove({this, &DailyRewardViewModel::OnAdClicked});
 }
 
 void DailyRewardViewModel::OnTakeClicked() { TakeRewardButtonClick(Model()->GetTodaysReward()); }
+void DailyRewardViewModel::OnAdClicked() { AdRewardButtonClick(Model()->GetTodaysReward()); }
 void DailyRewardViewModel::OnCloseClicked() { Model()->Close(); }
 
 }  // namespace ViewModels

@@ -93,26 +93,51 @@ def leg(side, upper_rot=None, lower_rot=None):
 
 
 def soldier():
+    # The base soldier wears a field cap and carries a rifle. Kit for the variants hangs in it
+    # switched off: the helmet, the armour plates and the rocket launcher (Soldiers/*).
     rifle = obj("Rifle", (0.06, 0.26, 0.3), (0, -8, 0), children=[
         part("Body", "Cube", GEAR, (0, 0, 0.05), scale=(0.06, 0.1, 0.55)),
         part("Barrel", "Cylinder", GEAR, (0, 0.02, 0.48), (90, 0, 0), (0.03, 0.16, 0.03)),
         part("Magazine", "Cube", GEAR, (0, -0.1, 0.12), (15, 0, 0), (0.04, 0.16, 0.07)),
         part("Stock", "Cube", "Props/Wood", (0, -0.02, -0.3), scale=(0.05, 0.12, 0.2)),
     ])
+    launcher = obj("Launcher", (0.16, 0.55, 0.05), (-4, 0, 0), children=[
+        part("Tube", "Cylinder", "Vehicles/Truck", (0, 0, 0.1), (90, 0, 0), (0.12, 0.55, 0.12)),
+        gen("Warhead", "Cone", GEAR, (0, 0, 0.75), (90, 0, 0), (0.18, 0.22, 0.18), segments=8),
+        part("Grip", "Cube", GEAR, (0, -0.1, 0.2), scale=(0.04, 0.12, 0.05)),
+        part("Sight", "Cube", GEAR, (-0.08, 0.04, 0.25), scale=(0.03, 0.06, 0.06)),
+    ])
+    launcher["active"] = False
+    helmet = obj("Helmet", children=[
+        part("Shell", "Sphere", HELMET, (0, 0.19, -0.005), scale=(0.27, 0.2, 0.28)),
+        part("Brim", "Cylinder", HELMET, (0, 0.15, 0), scale=(0.29, 0.01, 0.3)),
+    ])
+    helmet["active"] = False
+    armour = obj("Armour", children=[
+        part("Front", "Cube", "Enemy/Plate", (0, 0.32, 0.14), scale=(0.36, 0.3, 0.05)),
+        part("Back", "Cube", "Enemy/Plate", (0, 0.32, -0.14), scale=(0.36, 0.3, 0.05)),
+        part("Collar", "Cube", "Enemy/Plate", (0, 0.5, 0), scale=(0.3, 0.06, 0.28)),
+        part("ShoulderL", "Sphere", "Enemy/Plate", (-0.25, 0.47, 0), scale=(0.2, 0.12, 0.2)),
+        part("ShoulderR", "Sphere", "Enemy/Plate", (0.25, 0.47, 0), scale=(0.2, 0.12, 0.2)),
+    ])
+    armour["active"] = False
     head = obj("Head", (0, 0.6, 0), children=[
         part("Neck", "Cylinder", SKIN, (0, 0.0, 0), scale=(0.1, 0.05, 0.1)),
         part("Face", "Sphere", SKIN, (0, 0.12, 0.01), scale=(0.21, 0.25, 0.22)),
-        part("Helmet", "Sphere", HELMET, (0, 0.19, -0.005), scale=(0.27, 0.2, 0.28)),
-        part("Brim", "Cylinder", HELMET, (0, 0.15, 0), scale=(0.29, 0.01, 0.3)),
+        part("Cap", "Sphere", CLOTH, (0, 0.2, -0.005), scale=(0.23, 0.13, 0.24)),
+        part("Peak", "Cube", CLOTH, (0, 0.19, 0.11), (10, 0, 0), (0.16, 0.02, 0.09)),
+        helmet,
     ])
     spine = obj("Spine", (0, 0.1, 0), children=[
         part("Torso", "Cube", CLOTH, (0, 0.27, 0), scale=(0.38, 0.5, 0.22)),
         part("Vest", "Cube", VEST, (0, 0.31, 0.0), scale=(0.41, 0.34, 0.27)),
         part("Pouches", "Cube", GEAR, (0, 0.12, 0.13), scale=(0.3, 0.09, 0.05)),
+        armour,
         head,
         arm("L", 0.25, (-62, 0, 12), (-38, 18, 0)),
         arm("R", 0.25, (-40, 0, -12), (-58, -10, 0)),
         rifle,
+        launcher,
     ])
     hips = obj("Hips", (0, 0.95, 0), children=[
         part("Pelvis", "Cube", CLOTH, (0, 0.0, 0), scale=(0.34, 0.18, 0.22)),
@@ -122,6 +147,13 @@ def soldier():
         leg("R", (6, 0, 0), (-6, 0, 0)),
     ])
     return obj("Soldier", components=[], children=[hips])
+
+
+def soldier_kit(name, on, off):
+    """The soldier with the kit objects named in ON switched on and those in OFF switched off."""
+    overrides = {path: {"active": True} for path in on}
+    overrides.update({path: {"active": False} for path in off})
+    return {"prefab": "models/Soldier", "name": name, "overrides": overrides}
 
 
 # --- the helicopter ------------------------------------------------------------------------------
@@ -421,22 +453,27 @@ def cliff():
 # --- ground --------------------------------------------------------------------------------------
 
 GROUNDS = {
-    # name: material, seed, hill height, flat clearing radius
-    "Grassland": ("Ground/Grass", 7, 16, 55),
-    "Desert": ("Ground/Sand", 12, 10, 60),
-    "Snowfield": ("Ground/Snow", 19, 20, 50),
+    # name: material, seed, hill height, flat clearing radius, clearing length along Z, size (x, z),
+    # where the ground's centre sits in a set (z)
+    "Grassland": ("Ground/Grass", 7, 16, 55, 0, (260, 260), 0),
+    "Desert": ("Ground/Sand", 12, 10, 60, 0, (260, 260), 0),
+    "Snowfield": ("Ground/Snow", 19, 20, 50, 0, (260, 260), 0),
+    # Corridors: a level strip 48 m wide from z -34 to 274 (a path from z 0 to 250 and its covers),
+    # hills on both sides. Their sets put the ground's centre at z 120.
+    "GrassValley": ("Ground/Grass", 23, 18, 24, 260, (220, 340), 120),
+    "DesertValley": ("Ground/Sand", 29, 12, 24, 260, (220, 340), 120),
+    "SnowValley": ("Ground/Snow", 37, 22, 24, 260, (220, 340), 120),
 }
-GROUND_SIZE, GROUND_CELLS, GROUND_FEATURE, GROUND_BLEND = 260.0, 64, 45.0, 45.0
+GROUND_CELLS, GROUND_FEATURE, GROUND_BLEND = 40, 45.0, 30.0
 
 
 def ground(name):
-    material, seed, height, flat = GROUNDS[name]
-    return obj(name, components=[
-        {"type": "GeneratedMesh", "shape": "HeightField", "size": [GROUND_SIZE, GROUND_SIZE], "cells": GROUND_CELLS,
-         "height": height, "featureSize": GROUND_FEATURE, "flatRadius": flat, "blend": GROUND_BLEND, "seed": seed},
-        {"type": "MeshRenderer", "materials": [material]},
-        {"type": "MeshCollider"},
-    ])
+    material, seed, height, flat, length, size, _ = GROUNDS[name]
+    spec = {"type": "GeneratedMesh", "shape": "HeightField", "size": list(size), "cells": GROUND_CELLS,
+            "height": height, "featureSize": GROUND_FEATURE, "flatRadius": flat, "blend": GROUND_BLEND, "seed": seed}
+    if length:
+        spec["flatLength"] = length
+    return obj(name, components=[spec, {"type": "MeshRenderer", "materials": [material]}, {"type": "MeshCollider"}])
 
 
 # The ground's height, as the engine's generated height field computes it (GeneratedMesh.cpp):
@@ -472,18 +509,20 @@ def _hills(x, z, seed):
 
 
 def _corner(name, i, j):
-    _, seed, height, flat = GROUNDS[name]
-    d = GROUND_SIZE / GROUND_CELLS
-    x, z = -GROUND_SIZE / 2 + i * d, -GROUND_SIZE / 2 + j * d
-    t = min(max((math.hypot(x, z) - flat) / GROUND_BLEND, 0.0), 1.0)
+    _, seed, height, flat, length, (sx, sz), _ = GROUNDS[name]
+    x, z = -sx / 2 + i * sx / GROUND_CELLS, -sz / 2 + j * sz / GROUND_CELLS
+    dz = max(abs(z) - length / 2, 0.0)
+    t = min(max((math.hypot(x, dz) - flat) / GROUND_BLEND, 0.0), 1.0)
     rise = -2 * t ** 3 + 3 * t ** 2
     return height * rise * _hills(x / GROUND_FEATURE, z / GROUND_FEATURE, seed)
 
 
 def ground_height(name, x, z):
-    d = GROUND_SIZE / GROUND_CELLS
-    gx = min(max((x + GROUND_SIZE / 2) / d, 0.0), GROUND_CELLS)
-    gz = min(max((z + GROUND_SIZE / 2) / d, 0.0), GROUND_CELLS)
+    """The height at (X, Z) of a set whose ground is NAME (placed at its set position)."""
+    _, _, _, _, _, (sx, sz), centre = GROUNDS[name]
+    z -= centre
+    gx = min(max((x + sx / 2) / (sx / GROUND_CELLS), 0.0), GROUND_CELLS)
+    gz = min(max((z + sz / 2) / (sz / GROUND_CELLS), 0.0), GROUND_CELLS)
     i, j = min(int(gx), GROUND_CELLS - 1), min(int(gz), GROUND_CELLS - 1)
     u, v = gx - i, gz - j
     h00, h10, h01, h11 = (_corner(name, i, j), _corner(name, i + 1, j), _corner(name, i, j + 1),
@@ -518,10 +557,91 @@ def scatter(model, prefix, ground_name, count, r_min, r_max, seed, sink=0.3):
 
 
 def scenery(name, ground_name, items):
-    kids = [{"prefab": "models/Ground/" + ground_name, "name": "Ground"}]
+    g = {"prefab": "models/Ground/" + ground_name, "name": "Ground"}
+    if GROUNDS[ground_name][6]:
+        g["position"] = [0, 0, GROUNDS[ground_name][6]]
+    kids = [g]
     for model, x, z, yaw in items:
         kids.append(placed(model, model.split("/")[-1] + f"_{int(x)}_{int(z)}", ground_name, x, z, yaw))
     return kids
+
+
+# Corridor sets: the level's strip along +Z stays clear (|x| under 19 m from z -10 to 260); the
+# scenery lines both sides of it and the hills beyond.
+
+def corridor(name, ground_name, seed, buildings, props, trees, rocks):
+    """BUILDINGS and PROPS alternate sides along the strip; TREES and ROCKS go on the slopes."""
+    items = []
+    z, k = 6.0, 0
+    while z < 250:
+        for side in (1, -1):
+            j = 2 * k + (side < 0)
+            b = buildings[int(_lattice(j, 7, seed) * len(buildings))]
+            yaw = 90 if side < 0 else 270  # facing the strip
+            zb = z + (0 if side > 0 else 8)
+            items.append((b, side * (27 + 3 * _lattice(j, 8, seed)), zb, yaw + round(8 * (_lattice(j, 9, seed) - 0.5))))
+            p = props[int(_lattice(j, 10, seed) * len(props))]
+            items.append((p, side * (20.5 + 2 * _lattice(j, 11, seed)), zb + 7, round(360 * _lattice(j, 12, seed))))
+        z += 16 + 10 * _lattice(k, 13, seed)
+        k += 1
+    kids = scenery(name, ground_name, items)
+    n = 0
+    for model, count, x_min, x_max in trees + rocks:
+        for i in range(count):
+            side = 1 if _lattice(n, 20, seed) < 0.5 else -1
+            x = side * (x_min + (x_max - x_min) * _lattice(n, 21, seed))
+            zz = -30 + 300 * _lattice(n, 22, seed)
+            kids.append(placed(model, f"{model.split('/')[-1]}{n}", ground_name, x, zz,
+                               round(360 * _lattice(n, 23, seed)), 0.3))
+            n += 1
+    return obj(name, children=kids)
+
+
+def countryside():
+    return corridor("Countryside", "GrassValley", 501,
+                    ["Buildings/House", "Buildings/House", "Buildings/Warehouse", "Buildings/Tower", "Buildings/Ruin"],
+                    ["Walls/WoodFence", "Props/CrateStack", "Vehicles/Car", "Vehicles/Truck", "Props/BarrelGroup",
+                     "Trees/Bush", "Props/Pallet"],
+                    [("Trees/Pine", 60, 34, 105), ("Trees/Oak", 24, 30, 90), ("Trees/Bush", 20, 24, 60)],
+                    [("Rocks/Boulder", 12, 30, 100)])
+
+
+def desert_road():
+    return corridor("DesertRoad", "DesertValley", 502,
+                    ["Buildings/Bunker", "Buildings/Ruin", "Buildings/Warehouse", "Buildings/Tower", "Buildings/Bunker"],
+                    ["Walls/SandbagWall", "Walls/ConcreteWall", "Vehicles/Jeep", "Vehicles/Tank", "Props/FuelTank",
+                     "Props/BarrelGroup", "Props/CrateStack"],
+                    [("Trees/Palm", 18, 26, 80), ("Trees/Bush", 10, 24, 60)],
+                    [("Rocks/RockCluster", 26, 28, 100), ("Rocks/Cliff", 8, 60, 105)])
+
+
+def mountain_pass():
+    return corridor("MountainPass", "SnowValley", 503,
+                    ["Buildings/Bunker", "Buildings/Warehouse", "Buildings/House", "Buildings/Tower"],
+                    ["Walls/SandbagWall", "Vehicles/Truck", "Props/CrateStack", "Props/FuelTank", "Vehicles/Jeep",
+                     "Walls/BrickWall"],
+                    [("Trees/Pine", 90, 28, 105)],
+                    [("Rocks/Boulder", 16, 28, 100), ("Rocks/Cliff", 6, 65, 105)])
+
+
+def docks():
+    return corridor("Docks", "GrassValley", 504,
+                    ["Buildings/Warehouse", "Buildings/Warehouse", "Buildings/Tower", "Props/FuelTank"],
+                    ["Props/Container", "Props/CrateStack", "Props/Pallet", "Vehicles/Truck", "Props/BarrelGroup",
+                     "Walls/ConcreteWall", "Props/Container"],
+                    [("Trees/Oak", 18, 34, 100), ("Trees/Pine", 24, 40, 105)],
+                    [("Rocks/Boulder", 8, 34, 100)])
+
+
+def container():
+    kids = [part("Box", "Cube", "Props/Container", (0, 1.3, 0), scale=(2.4, 2.6, 6.0))]
+    for i in range(7):
+        z = -2.7 + i * 0.9
+        kids.append(part(f"RibL{i}", "Cube", "Props/ContainerRib", (-1.22, 1.3, z), scale=(0.06, 2.5, 0.12)))
+        kids.append(part(f"RibR{i}", "Cube", "Props/ContainerRib", (1.22, 1.3, z), scale=(0.06, 2.5, 0.12)))
+    kids.append(part("Doors", "Cube", "Props/ContainerRib", (0, 1.3, 3.02), scale=(2.3, 2.5, 0.05)))
+    kids.append(part("Bar", "Cube", METAL, (0.4, 1.3, 3.06), scale=(0.05, 2.3, 0.05)))
+    return obj("Container", components=[box_collider((0, 1.3, 0), (2.4, 2.6, 6.0))], children=kids)
 
 
 def village():
@@ -817,6 +937,122 @@ def cockpit_machine_gun():
     return obj("CockpitMachineGun", children=[gun("GunLeft", -0.45), gun("GunRight", 0.45)])
 
 
+# --- chests, loot boxes and targets --------------------------------------------------------------
+# "Lid" is what the chest and loot-box animators open: its pivot is the hinge along the back edge,
+# so a turn about X lifts the front.
+
+def chest(name, body, trim, lid_top):
+    return obj(name, components=[box_collider((0, 0.35, 0), (1.0, 0.7, 0.7))], children=[
+        part("Body", "Cube", body, (0, 0.3, 0), scale=(1.0, 0.6, 0.7)),
+        part("BandL", "Cube", trim, (-0.32, 0.3, 0), scale=(0.08, 0.62, 0.72)),
+        part("BandR", "Cube", trim, (0.32, 0.3, 0), scale=(0.08, 0.62, 0.72)),
+        part("Foot", "Cube", trim, (0, 0.03, 0), scale=(1.04, 0.06, 0.74)),
+        obj("Lid", (0, 0.6, -0.35), children=[
+            part("Top", "Cylinder", lid_top, (0, 0.0, 0.35), (0, 0, 90), (0.5, 0.5, 0.7)),
+            part("TrimL", "Cylinder", trim, (-0.32, 0.0, 0.35), (0, 0, 90), (0.52, 0.045, 0.72)),
+            part("TrimR", "Cylinder", trim, (0.32, 0.0, 0.35), (0, 0, 90), (0.52, 0.045, 0.72)),
+            part("Lock", "Cube", trim, (0, -0.04, 0.71), scale=(0.16, 0.2, 0.06)),
+        ]),
+    ])
+
+
+def target():
+    kids = [part("Post", "Cylinder", WOOD, (0, 0.6, -0.05), scale=(0.08, 0.6, 0.08))]
+    for i, (r, mat) in enumerate(((1.0, "Props/TargetWhite"), (0.75, "Props/TargetRed"), (0.5, "Props/TargetWhite"),
+                                  (0.25, "Props/TargetRed"))):
+        kids.append(part(f"Ring{i}", "Cylinder", mat, (0, 1.6, 0.02 * i), (90, 0, 0), (r, 0.02, r)))
+    return obj("Target", components=[{"type": "SphereCollider", "center": [0, 1.6, 0], "radius": 0.5}], children=kids)
+
+
+# --- animals -------------------------------------------------------------------------------------
+
+def four_legs(material, hoof, x, z_front, z_back, top, length, width):
+    out = []
+    for name, lx, lz in (("LegFL", -x, z_front), ("LegFR", x, z_front), ("LegBL", -x, z_back), ("LegBR", x, z_back)):
+        out.append(obj(name, (lx, top, lz), children=[
+            part("Leg", "Cylinder", material, (0, -length / 2, 0), scale=(width, length / 2, width)),
+            part("Hoof", "Cube", hoof, (0, -length + 0.03, 0.01), scale=(width * 1.2, 0.06, width * 1.4)),
+        ]))
+    return out
+
+
+def deer():
+    fur, belly, dark = "Animals/DeerFur", "Animals/DeerBelly", "Animals/Hoof"
+    kids = [
+        part("Body", "Capsule", fur, (0, 1.0, 0), (90, 0, 0), (0.45, 0.55, 0.5)),
+        part("Belly", "Capsule", belly, (0, 0.9, 0), (90, 0, 0), (0.36, 0.45, 0.38)),
+        part("Neck", "Cylinder", fur, (0, 1.35, 0.55), (40, 0, 0), (0.18, 0.28, 0.2)),
+        obj("Head", (0, 1.6, 0.76), children=[
+            part("Skull", "Capsule", fur, (0, 0, 0.08), (80, 0, 0), (0.16, 0.16, 0.18)),
+            part("Nose", "Sphere", dark, (0, -0.03, 0.26), scale=(0.07, 0.06, 0.06)),
+            part("EarL", "Cube", fur, (-0.1, 0.1, -0.02), (0, 0, 35), (0.05, 0.14, 0.03)),
+            part("EarR", "Cube", fur, (0.1, 0.1, -0.02), (0, 0, -35), (0.05, 0.14, 0.03)),
+            part("AntlerL", "Cube", "Animals/Antler", (-0.07, 0.24, -0.04), (0, 0, 20), (0.025, 0.32, 0.025)),
+            part("AntlerR", "Cube", "Animals/Antler", (0.07, 0.24, -0.04), (0, 0, -20), (0.025, 0.32, 0.025)),
+            part("TineL", "Cube", "Animals/Antler", (-0.13, 0.3, 0.03), (40, 0, 35), (0.02, 0.14, 0.02)),
+            part("TineR", "Cube", "Animals/Antler", (0.13, 0.3, 0.03), (40, 0, -35), (0.02, 0.14, 0.02)),
+        ]),
+        part("Tail", "Sphere", belly, (0, 1.1, -0.6), scale=(0.1, 0.12, 0.08)),
+    ] + four_legs(fur, dark, 0.14, 0.38, -0.38, 0.85, 0.82, 0.08)
+    return obj("Deer", components=[box_collider((0, 1.0, 0.1), (0.5, 0.9, 1.5))], children=kids)
+
+
+def boar():
+    fur, dark = "Animals/BoarFur", "Animals/Hoof"
+    kids = [
+        part("Body", "Capsule", fur, (0, 0.55, 0), (90, 0, 0), (0.55, 0.55, 0.6)),
+        part("Mane", "Cube", dark, (0, 0.85, 0.15), scale=(0.12, 0.08, 0.6)),
+        obj("Head", (0, 0.58, 0.6), children=[
+            gen("Snout", "Cone", fur, (0, 0, 0.12), (90, 0, 0), (0.36, 0.4, 0.34), segments=7, topRadius=0.45),
+            part("Nose", "Cylinder", "Animals/Snout", (0, 0, 0.33), (90, 0, 0), (0.14, 0.01, 0.12)),
+            part("TuskL", "Cube", "Animals/Antler", (-0.09, -0.05, 0.26), (-30, 0, 0), (0.02, 0.08, 0.02)),
+            part("TuskR", "Cube", "Animals/Antler", (0.09, -0.05, 0.26), (-30, 0, 0), (0.02, 0.08, 0.02)),
+            part("EarL", "Cube", dark, (-0.12, 0.15, -0.05), (0, 0, 30), (0.06, 0.1, 0.03)),
+            part("EarR", "Cube", dark, (0.12, 0.15, -0.05), (0, 0, -30), (0.06, 0.1, 0.03)),
+        ]),
+        part("Tail", "Cylinder", dark, (0, 0.65, -0.62), (-30, 0, 0), (0.03, 0.08, 0.03)),
+    ] + four_legs(fur, dark, 0.16, 0.3, -0.3, 0.4, 0.4, 0.09)
+    return obj("Boar", components=[box_collider((0, 0.55, 0.05), (0.6, 0.8, 1.4))], children=kids)
+
+
+# --- projectiles and the showroom pedestal -------------------------------------------------------
+# Projectiles fly along +Z with their centre at the origin.
+
+def rocket():
+    kids = [
+        part("Body", "Cylinder", "Effects/RocketBody", (0, 0, 0), (90, 0, 0), (0.12, 0.45, 0.12)),
+        gen("Nose", "Cone", "Enemy/Gear", (0, 0, 0.56), (90, 0, 0), (0.12, 0.22, 0.12), segments=8),
+        part("Nozzle", "Cylinder", METAL, (0, 0, -0.48), (90, 0, 0), (0.09, 0.04, 0.09)),
+        part("Flame", "Sphere", "Particles/Fire", (0, 0, -0.62), scale=(0.1, 0.1, 0.22)),
+    ]
+    for i in range(4):
+        kids.append(obj(f"FinMount{i}", (0, 0, -0.36), (0, 0, 45 + 90 * i), children=[
+            part("Fin", "Cube", "Enemy/Gear", (0, 0.1, 0), scale=(0.01, 0.1, 0.14))]))
+    return obj("Rocket", children=kids)
+
+
+def grenade():
+    return obj("Grenade", children=[
+        part("Shell", "Capsule", "Effects/RocketBody", (0, 0, 0), (90, 0, 0), (0.04, 0.035, 0.04)),
+        part("Band", "Cylinder", "Effects/Brass", (0, 0, -0.02), (90, 0, 0), (0.042, 0.008, 0.042)),
+        gen("Tip", "Cone", "Effects/Brass", (0, 0, 0.045), (90, 0, 0), (0.03, 0.02, 0.03), segments=8),
+    ])
+
+
+def tracer():
+    return obj("Tracer", children=[
+        part("Streak", "Capsule", "Effects/Tracer", (0, 0, 0), (90, 0, 0), (0.02, 0.25, 0.02)),
+    ])
+
+
+def pedestal():
+    return obj("Pedestal", children=[
+        part("Base", "Cylinder", "Buildings/Concrete", (0, 0.1, 0), scale=(3.2, 0.1, 3.2)),
+        part("Top", "Cylinder", "Player/Rotor", (0, 0.22, 0), scale=(3.0, 0.02, 3.0)),
+        part("Ring", "Cylinder", "Vehicles/Light", (0, 0.205, 0), scale=(3.06, 0.005, 3.06)),
+    ])
+
+
 # --- variants: the same models with other materials -------------------------------------------
 
 def renderer_paths(model, prefix=""):
@@ -872,6 +1108,11 @@ def environment(name, sky, ambient, fog, fog_mode, density, start, end, sun_colo
 
 MODELS = {
     "Soldier": soldier,
+    "Soldiers/Helmeted": lambda: soldier_kit("Soldier", ["Hips/Spine/Head/Helmet"],
+                                             ["Hips/Spine/Head/Cap", "Hips/Spine/Head/Peak"]),
+    "Soldiers/Armoured": lambda: soldier_kit("Soldier", ["Hips/Spine/Head/Helmet", "Hips/Spine/Armour"],
+                                             ["Hips/Spine/Head/Cap", "Hips/Spine/Head/Peak"]),
+    "Soldiers/Rocket": lambda: soldier_kit("Soldier", ["Hips/Spine/Launcher"], ["Hips/Spine/Rifle"]),
     "Helicopter": helicopter,
     "Buildings/House": house,
     "Buildings/Warehouse": warehouse,
@@ -889,6 +1130,15 @@ MODELS = {
     "Props/BarrelGroup": barrel_group,
     "Props/FuelTank": fuel_tank,
     "Props/Pallet": pallet,
+    "Props/Chest": lambda: chest("Chest", "Props/Chest", "Props/Gold", "Props/Chest"),
+    "Props/LootBox": lambda: chest("LootBox", "Vehicles/Tank", "Props/Metal", "Vehicles/Tank"),
+    "Props/Target": target,
+    "Animals/Deer": deer,
+    "Projectiles/Rocket": rocket,
+    "Projectiles/Grenade": grenade,
+    "Projectiles/Tracer": tracer,
+    "Props/Pedestal": pedestal,
+    "Animals/Boar": boar,
     "Trees/Pine": pine,
     "Trees/Oak": oak,
     "Trees/Palm": palm,
@@ -903,6 +1153,14 @@ MODELS = {
     "Sets/DesertOutpost": desert_outpost,
     "Sets/SnowBase": snow_base,
     "Sets/Yard": harbor_yard,
+    "Sets/Countryside": countryside,
+    "Sets/DesertRoad": desert_road,
+    "Sets/MountainPass": mountain_pass,
+    "Sets/Docks": docks,
+    "Ground/GrassValley": lambda: ground("GrassValley"),
+    "Ground/DesertValley": lambda: ground("DesertValley"),
+    "Ground/SnowValley": lambda: ground("SnowValley"),
+    "Props/Container": container,
     "Ground/Road": road,
     "Vehicles/Car": car,
     "Vehicles/Truck": truck,
@@ -925,6 +1183,13 @@ MODELS = {
     # world (warm bodies are drawn with the Thermal materials).
     "Environment/Day": lambda: environment("Day", "Sky/Day", "#505A66", "#B9D6E3", "Linear", 0.01, 70, 340,
                                            "#FFF4E0", 1.2, (48, -35, 0)),
+    # Day looks for other places: desert heat haze, snow under a pale sky, a low sun at dusk.
+    "Environment/Desert": lambda: environment("Desert", "Sky/Desert", "#5E5446", "#E8D2A0", "Linear", 0.01, 60, 300,
+                                              "#FFE8C0", 1.2, (50, -30, 0)),
+    "Environment/Snow": lambda: environment("Snow", "Sky/Snow", "#5C6676", "#DCE6EE", "Linear", 0.01, 40, 240,
+                                            "#F0F4FF", 1.0, (40, -40, 0)),
+    "Environment/Dusk": lambda: environment("Dusk", "Sky/Sunset", "#4A3E4E", "#C88A6A", "Linear", 0.01, 50, 280,
+                                            "#FFB070", 1.1, (14, -60, 0)),
     "Environment/Night": lambda: environment("Night", "Sky/Night", "#3A4668", "#141C30", "ExponentialSquared",
                                              0.011, 0, 300, "#9DB4FF", 0.25, (60, 120, 0)),
     "Environment/NightVision": lambda: environment("NightVision", "Sky/NightVision", "#3E8A3A", "#1C3A18",

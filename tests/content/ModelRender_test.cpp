@@ -208,5 +208,95 @@ TEST_F(ModelRender, EverySceneryReadsFromThePlayArea) {
     }
 }
 
+
+// Decals drawn on a wall: each darkens (or reddens) the wall at its centre and leaves it as it is
+// at its corners, where the picture is clear.
+TEST_F(ModelRender, DecalsMarkTheWallOnlyWhereTheirPictureIs) {
+    MakeMesh("Wall", PrimitiveType::Cube, Vector3(0, 0, 0.5f), Color(0.8f, 0.78f, 0.72f), Vector3(8, 4, 1));
+    const char* decals[] = {"Decals/BulletHole", "Decals/BloodSplat", "Decals/Scorch"};
+    std::vector<MeshRenderer*> marks;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& go = world.CreateGameObject(decals[i]);
+        go.transform().set_position(Vector3(-2.5f + 2.5f * static_cast<float>(i), 0, -0.01f));
+        go.transform().set_localScale(Vector3(1.8f, 1.8f, 1));
+        go.AddComponent<MeshFilter>().SetPrimitive(PrimitiveType::Quad);
+        auto& r = go.AddComponent<MeshRenderer>();
+        Material* m = engine::Materials::Get(decals[i]);
+        ASSERT_NE(m, nullptr) << decals[i];
+        r.set_sharedMaterial(m);
+        marks.push_back(&r);
+    }
+    camera->transform().set_position(Vector3(0, 0, -9));
+    camera->transform().LookAt(Vector3(0, 0, 0));
+    const Screenshot shot = WindowTest::Frame();
+    Keep(shot, "Decals");
+    ExpectNoPlaceholder(shot, "the decals");
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        SCOPED_TRACE(decals[i]);
+        const Vector3 centre = camera->WorldToScreenPoint(marks[i]->transform().position());
+        const Vector3 corner = camera->WorldToScreenPoint(marks[i]->transform().position() + Vector3(0.85f, 0.85f, 0));
+        const Color32 wall = shot.At(static_cast<int>(corner.x), static_cast<int>(corner.y));
+        const Color32 mark = shot.At(static_cast<int>(centre.x), static_cast<int>(centre.y));
+        EXPECT_GT(Distance(mark, wall), 60) << "the mark shows at its centre";
+        EXPECT_LT(mark.g, wall.g) << "a mark is darker than the wall";
+    }
+}
+
+
+// The player's helicopter over a set, seen from the chase camera behind and above it: it takes a
+// fair part of the picture and the rotor disc shows above the body.
+TEST_F(ModelRender, TheHelicopterReadsFromItsChaseCamera) {
+    sun->gameObject().SetActive(false);
+    ASSERT_NE(engine::Instantiate(*engine::Resources::LoadTemplate("models/Environment/Day")), nullptr);
+    ASSERT_NE(engine::Instantiate(*engine::Resources::LoadTemplate("models/Sets/Village")), nullptr);
+    camera->set_clearFlags(CameraClearFlags::Skybox);
+    camera->set_fieldOfView(60.0f);
+    camera->transform().set_position(Vector3(0, 15, -30));
+    camera->transform().LookAt(Vector3(0, 9, 0));
+    window.RenderFrame(world);
+    const Screenshot without = window.Capture();
+
+    GameObject* heli = engine::Instantiate(*engine::Resources::LoadTemplate("models/Helicopter"));
+    ASSERT_NE(heli, nullptr);
+    heli->transform().set_position(Vector3(0, 10, -18));
+    window.RenderFrame(world);
+    const Screenshot with = window.Capture();
+    Keep(with, "ThirdPerson");
+    ExpectNoPlaceholder(with, "the chase view");
+    int changed = 0;
+    for (std::size_t i = 0; i < with.pixels.size(); ++i) changed += Distance(with.pixels[i], without.pixels[i]) > 12 ? 1 : 0;
+    EXPECT_GT(changed, static_cast<int>(with.pixels.size()) / 100) << "the helicopter is lost in the picture";
+    EXPECT_LT(changed, static_cast<int>(with.pixels.size()) / 3) << "the helicopter hides the level";
+}
+
+
+// The sky dome's picture holds the day sky in its left part and the night sky from a third of its
+// width on; a level picks one by the texture offset alone (0.1 by day, 0.3 to 0.51 at night), and
+// the whole sky follows because the picture is read at one column for every direction.
+TEST_F(ModelRender, TheDomeSkyTurnsFromDayToNightByItsTextureOffset) {
+    Material* dome = engine::Materials::Get("Sky/Dome");
+    ASSERT_NE(dome, nullptr);
+    RenderSettings::Of(world).set_skybox(dome);
+    camera->set_clearFlags(CameraClearFlags::Skybox);
+    camera->transform().set_position(Vector3(0, 2, 0));
+    camera->transform().set_eulerAngles(Vector3(-20, 0, 0));  // a little above the horizon
+
+    auto brightness = [](Color32 c) { return c.r + c.g + c.b; };
+    std::vector<int> day, night;
+    for (float u : {0.1f, 0.3f, 0.51f}) {
+        dome->set_mainTextureOffset(Vector2(u, 1));
+        const Screenshot shot = WindowTest::Frame();
+        Keep(shot, "SkyDome_" + std::to_string(static_cast<int>(u * 100)));
+        ExpectNoPlaceholder(shot, "the dome sky");
+        const Color32 left = shot.At(40, shot.height / 2), right = shot.At(shot.width - 40, shot.height / 2);
+        EXPECT_LE(Distance(left, right), 4) << "one column of the picture for every direction";
+        (u < 0.2f ? day : night).push_back(brightness(shot.At(shot.width / 2, shot.height / 2)));
+        EXPECT_GT(shot.At(shot.width / 2, shot.height / 2).b, shot.At(shot.width / 2, shot.height / 2).r)
+            << "a blue sky by day and by night";
+    }
+    for (int n : night) EXPECT_LT(n * 2, day[0]) << "the night sky is far darker than the day sky";
+    dome->set_mainTextureOffset(Vector2(0.1f, 1));
+}
+
 }  // namespace
 }  // namespace hf::test::window

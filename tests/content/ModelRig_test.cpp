@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -182,10 +183,43 @@ TEST_F(ModelRig, SceneryStandsOnTheGroundOfItsSet) {
             EXPECT_LE(p.y, h + 0.01f) << t->gameObject().name() << " floats";
             EXPECT_GE(p.y, h - 1.1f) << t->gameObject().name() << " is buried";
             onHills += h > 1.0f ? 1 : 0;
+            // A corridor set leaves its level strip clear for the path, the covers and the enemies.
+            if (ground->flatLength > 0.0f && p.z > -10.0f && p.z < 260.0f) {
+                EXPECT_GE(std::abs(p.x), 19.0f) << t->gameObject().name() << " stands in the strip";
+            }
         }
         EXPECT_GT(onHills, 0) << "some scenery stands on the hills around the clearing";
         world.DestroyImmediate(set);
     }
+}
+
+
+// The animators of the game move parts of the models by path; every path they name is there.
+TEST_F(ModelRig, ThePartsTheAnimatorsMoveAreWhereTheyLook) {
+    struct Case {
+        const char* model;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"models/Props/Chest", "Lid"},
+        {"models/Props/LootBox", "Lid"},
+        {"models/Helicopter", "MainRotorMount/MainRotor"},
+        {"models/Helicopter", "TailRotorMount/TailRotor"},
+    };
+    for (const Case& c : cases) {
+        GameObject& model = Make(c.model);
+        EXPECT_NE(model.transform().Find(c.path), nullptr) << c.model << " has no " << c.path;
+        world.DestroyImmediate(model);
+    }
+    // The lid turns about its hinge at the back: lifting it by the chest animator's angle raises
+    // the lock at the front well above the body.
+    GameObject& chest = Make("models/Props/Chest");
+    Transform* lid = chest.transform().Find("Lid");
+    Transform* lock = chest.transform().Find("Lid/Lock");
+    ASSERT_TRUE(lid && lock);
+    const float closed = lock->position().y;
+    lid->set_localEulerAngles(Vector3(-110, 0, 0));
+    EXPECT_GT(lock->position().y, closed + 0.5f);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "core/media/SettingsViewModel.h"
 #include "core/ui/UIModule.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Rigidbody.h"
+#include "gameplay/enemies/DeadReplace.h"
 #include "engine/core/Time.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
@@ -40,7 +42,7 @@ protected:
     // The game scene, with one sound source of the game's registered with the audio manager.
     void StartGame(GamePilot& p) {
         ASSERT_TRUE(p.Boot());
-        ASSERT_TRUE(p.RunUntilScene("Game", kSplashFrames));
+        ASSERT_TRUE(p.PlayToGame(kSplashFrames));
         p.Frames(2);
         sound = engine::Ref<engine::AudioSource>(
             &p.world->CreateGameObject("EngineSound").AddComponent<engine::AudioSource>());
@@ -84,6 +86,25 @@ TEST_F(FlowScenario, APopupMutesAtOnceStopsTimeOneFrameLaterAndClosingResumes) {
     pilot->Step();
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(Ui().AnyPopupActive());
+}
+
+TEST_F(FlowScenario, DeadBodiesFreezeWithThePauseAndThawWithTheResume) {
+    engine::GameObject& body = pilot->world->CreateGameObject("DeadBody");
+    engine::GameObject& bone = pilot->world->CreateGameObject("Hips");
+    bone.transform().SetParent(&body.transform(), false);
+    auto& rigid = bone.AddComponent<engine::Rigidbody>();
+    body.AddComponent<Controls::DeadReplace>();
+    pilot->Step();
+    ASSERT_FALSE(rigid.isKinematic());
+
+    Settings().Open();
+    pilot->Step();
+    EXPECT_TRUE(rigid.isKinematic()) << "frozen with the time scale";
+    pilot->Frames(30);
+    ASSERT_TRUE(pilot->Press(std::string(kSettings) + "/CloseButton"));
+    ASSERT_TRUE(pilot->RunUntil([] { return !Game().Paused.Value(); }, 60));
+    pilot->Step();
+    EXPECT_FALSE(rigid.isKinematic());
 }
 
 TEST_F(FlowScenario, APopupOpenedAndClosedWithinOneFrameNeverStopsTime) {

@@ -78,7 +78,7 @@ TEST(ReviewTest, EachOutcomeAnswersAtALaterFrame) {
     using E = review::ReviewErrorCode;
     const Case cases[] = {
         {"completed", E::NoError, E::NoError},
-        {"request-error", E::PlayStoreNotFound, E::InvalidRequest},
+        {"request-error", E::StoreNotFound, E::InvalidRequest},
         {"launch-error", E::NoError, E::InternalError},
     };
     for (const Case& c : cases) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -108,7 +110,10 @@ Grid GridOf(const GeneratedMeshSpec& spec) {
 float CornerHeight(const GeneratedMeshSpec& spec, const Grid& g, int i, int j) {
     const float x = g.x0 + static_cast<float>(i) * g.dx, z = g.z0 + static_cast<float>(j) * g.dz;
     const float feature = std::max(spec.featureSize, 1.0f);
-    const float r = std::sqrt(x * x + z * z);
+    // Distance from the clearing's spine: the origin, or a segment along Z of flatLength.
+    const float half = std::max(spec.flatLength, 0.0f) * 0.5f;
+    const float dz = std::max(std::abs(z) - half, 0.0f);
+    const float r = std::sqrt(x * x + dz * dz);
     float rise = 1.0f;
     if (spec.flatRadius > 0.0f) {
         rise = spec.blend > 0.0f ? Mathf::SmoothStep(0.0f, 1.0f, (r - spec.flatRadius) / spec.blend)
@@ -226,6 +231,19 @@ std::shared_ptr<Mesh> GeneratedMeshes::Build(const GeneratedMeshSpec& spec) {
     return BuildPrism();
 }
 
+std::shared_ptr<const Mesh> GeneratedMeshes::Shared(const GeneratedMeshSpec& spec) {
+    using Key = std::tuple<int, float, float, int, float, float, float, float, float, int, float, int>;
+    // Weak entries: a mesh lives as long as a filter holds it; the entry is refilled after that.
+    static std::map<Key, std::weak_ptr<const Mesh>> cache;
+    const Key key{static_cast<int>(spec.shape), spec.size.x, spec.size.y, spec.cells, spec.height, spec.featureSize,
+                  spec.flatRadius, spec.flatLength, spec.blend, spec.segments, spec.topRadius, spec.seed};
+    std::weak_ptr<const Mesh>& slot = cache[key];
+    if (auto alive = slot.lock()) return alive;
+    std::shared_ptr<const Mesh> made = Build(spec);
+    slot = made;
+    return made;
+}
+
 float GeneratedMeshes::HeightAt(const GeneratedMeshSpec& spec, float x, float z) {
     const Grid g = GridOf(spec);
     const float gx = std::clamp((x - g.x0) / g.dx, 0.0f, static_cast<float>(g.cells));
@@ -252,7 +270,7 @@ const char* GeneratedMeshes::Name(GeneratedShape shape) {
 void GeneratedMesh::Rebuild() {
     MeshFilter* filter = gameObject().GetComponent<MeshFilter>();
     if (!filter) filter = &gameObject().AddComponent<MeshFilter>();
-    filter->SetSharedMesh(GeneratedMeshes::Build(spec()));
+    filter->SetSharedMesh(GeneratedMeshes::Shared(spec()));
 }
 
 float GeneratedMesh::GroundHeight(float x, float z) const {
@@ -275,6 +293,7 @@ void GeneratedMesh::Reflect(Registry& r) {
         .Field("height", &GeneratedMesh::height)
         .Field("featureSize", &GeneratedMesh::featureSize)
         .Field("flatRadius", &GeneratedMesh::flatRadius)
+        .Field("flatLength", &GeneratedMesh::flatLength)
         .Field("blend", &GeneratedMesh::blend)
         .Field("segments", &GeneratedMesh::segments)
         .Field("topRadius", &GeneratedMesh::topRadius)

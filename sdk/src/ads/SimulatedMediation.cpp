@@ -1,6 +1,7 @@
 #include "sdk/ads/SimulatedMediation.h"
 
 #include "engine/core/Log.h"
+#include "sdk/ads/AdOverlay.h"
 #include "sdk/Services.h"
 
 namespace sdk::ads {
@@ -206,9 +207,13 @@ void SimulatedMediation::Show(AdFormat format, const std::string& adUnit, const 
                                  .Add("placement", now.info.placement)
                                  .Add("network", now.info.networkName)
                                  .Add("revenue", now.info.revenue));
+        AdOverlay::Of(services_.world())
+            .ShowFullscreen(now.format, now.info.networkName, now.displayedAt, now.duration,
+                            Knob("sim-ads-close-delay", 3.0), [this] { CloseShowing(); });
         CallbacksOf(now.format).OnAdDisplayed.Invoke(now.adUnit, now.info);
         CallbacksOf(now.format).OnAdRevenuePaid.Invoke(now.adUnit, now.info);
-        if (now.outcome == ShowOutcome::Hold) return;
+        // With a player at the window the ad stays until its close button is pressed.
+        if (now.outcome == ShowOutcome::Hold || services_.settings().GetBool("sim-ads-player-closes", false)) return;
         const double playFor = now.outcome == ShowOutcome::CloseEarly ? now.duration / 2.0 : now.duration;
         services_.dispatcher().Post([this, serial] { Finish(serial, false); }, playFor);
     });
@@ -231,6 +236,7 @@ void SimulatedMediation::Finish(int serial, bool closedByPlayer) {
     if (!showing_ || showing_->serial != serial) return;
     const Showing s = *showing_;
     showing_.reset();
+    AdOverlay::Of(services_.world()).HideFullscreen();
     const bool watched = s.outcome == ShowOutcome::WatchToEnd &&
                          (!closedByPlayer || services_.dispatcher().now() - s.displayedAt >= s.duration);
     if (s.rewarded && watched) {
@@ -304,10 +310,12 @@ void SimulatedMediation::LoadBanner(const std::string& adUnit) {
             banner.loading = false;
             if (!outcome.fill) {
                 banner.loaded.reset();
+                AdOverlay::Of(services_.world()).SetBannerVisible(false);
                 Banner.OnAdLoadFailed.Invoke(adUnit, ErrorInfo{outcome.error, Message(outcome.error)});
                 return;
             }
             banner.loaded = AdInfo{adUnit, outcome.networkName, {}, outcome.revenue, "estimated"};
+            if (banner.shown) AdOverlay::Of(services_.world()).SetBannerVisible(true);
             Banner.OnAdLoaded.Invoke(adUnit, *banner.loaded);
             if (banner.shown) {
                 Report("Impression", JsonLine().Add("format", "banner").Add("revenue", outcome.revenue));
@@ -338,6 +346,7 @@ void SimulatedMediation::ShowBanner(const std::string& adUnit) {
     b.shown = true;
     ++b.generation;
     if (b.loaded) {
+        AdOverlay::Of(services_.world()).SetBannerVisible(true);
         const AdInfo info = *b.loaded;
         Report("Impression", JsonLine().Add("format", "banner").Add("revenue", info.revenue));
         services_.dispatcher().Post([this, adUnit, info] { Banner.OnAdRevenuePaid.Invoke(adUnit, info); });
@@ -351,6 +360,7 @@ void SimulatedMediation::HideBanner(const std::string& adUnit) {
     if (it == banners_.end()) return;
     it->second.shown = false;
     ++it->second.generation;
+    AdOverlay::Of(services_.world()).SetBannerVisible(false);
 }
 
 bool SimulatedMediation::IsBannerShown(const std::string& adUnit) const {

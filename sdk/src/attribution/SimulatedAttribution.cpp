@@ -145,7 +145,7 @@ void SimulatedAttribution::SetPushToken(std::string_view token) {
     services_.Report("attribution", "SetPushToken", JsonLine().AddSecret("token", token));
 }
 
-void SimulatedAttribution::GetGoogleAdId(std::function<void(const std::string&)> onAnswer) {
+void SimulatedAttribution::GetAdvertisingId(std::function<void(const std::string&)> onAnswer) {
     services_.dispatcher().Post(
         [id = advertisingId_, onAnswer = std::move(onAnswer)] {
             if (onAnswer) onAnswer(id);

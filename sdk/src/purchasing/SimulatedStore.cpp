@@ -1,6 +1,5 @@
 #include "sdk/purchasing/SimulatedStore.h"
 
-#include <cstdio>
 #include <iomanip>
 #include <sstream>
 
@@ -10,6 +9,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Files.h"
+#include "sdk/Journal.h"
+#include "sdk/Services.h"
 
 namespace Purchasing {
 
@@ -25,23 +26,6 @@ std::string Hex(const std::vector<std::uint8_t>& bytes) {
         out += kDigits[b & 15];
     }
     return out;
-}
-
-std::string Quote(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
 }
 
 std::string Number(double value) {
@@ -67,12 +51,10 @@ engine::Routine AfterRealtime(float seconds, std::weak_ptr<int> alive, std::func
 
 }  // namespace
 
-SimulatedStore::SimulatedStore(engine::World& world, StoreSettings settings, std::string ledgerPath,
-                               std::string journalPath)
+SimulatedStore::SimulatedStore(engine::World& world, StoreSettings settings, std::string ledgerPath)
     : world_(world), settings_(std::move(settings)) {
-    const std::string data = engine::Application::persistentDataPath();
-    if (ledgerPath.empty()) ledgerPath = engine::files::Combine(data, Ledger::kFileName);
-    journalPath_ = journalPath.empty() ? engine::files::Combine(data, "services.jsonl") : std::move(journalPath);
+    if (ledgerPath.empty())
+        ledgerPath = engine::files::Combine(engine::Application::persistentDataPath(), Ledger::kFileName);
     ledger_ = Ledger::Open(ledgerPath);
 }
 
@@ -165,8 +147,8 @@ void SimulatedStore::InitiatePurchase(const Product& product) {
     entry.price = priced->price;
     entry.currency = priced->currency;
     auto token = engine::crypto::SecureRandomBytes(24);
-    entry.receipt = "{\"Store\":\"Simulated\",\"TransactionID\":" + Quote(entry.transactionId) +
-                    ",\"Payload\":" + Quote(token ? engine::crypto::Base64Encode(*token) : entry.transactionId) + "}";
+    entry.receipt = "{\"Store\":\"Simulated\",\"TransactionID\":" + sdk::JsonQuote(entry.transactionId) +
+                    ",\"Payload\":" + sdk::JsonQuote(token ? engine::crypto::Base64Encode(*token) : entry.transactionId) + "}";
     if (!ledger_->Begin(entry)) return Fail(id, PurchaseFailureReason::Unknown);
     inFlight_ = entry.transactionId;
 
@@ -238,24 +220,20 @@ void SimulatedStore::Fail(const std::string& productId, PurchaseFailureReason re
 
 void SimulatedStore::WriteReceipt(const LedgerEntry& e) {
     // The token inside the receipt is what a server would redeem: only its length is written.
+    std::string token;
     std::size_t tokenAt = e.receipt.find("\"Payload\":\"");
-    std::size_t tokenLength = 0;
     if (tokenAt != std::string::npos) {
         std::size_t start = tokenAt + 11;
         std::size_t end = e.receipt.find('"', start);
-        if (end != std::string::npos) tokenLength = end - start;
+        if (end != std::string::npos) token = e.receipt.substr(start, end - start);
     }
-    const auto& t = world_.time();
-    std::string line = "{\"frame\": " + std::to_string(t.frameCount) + ", \"time\": " +
-                       Number(t.realtimeExact) + ", \"sdk\": " + Quote(kSdkName) +
-                       ", \"call\": \"Receipt\", \"product\": " + Quote(e.productId) +
-                       ", \"transaction\": " + Quote(e.transactionId) + ", \"price\": " + Number(e.price) +
-                       ", \"currency\": " + Quote(e.currency) + ", \"token\": \"redacted(" +
-                       std::to_string(tokenLength) + ")\"}\n";
-    std::FILE* f = std::fopen(journalPath_.c_str(), "a");
-    if (!f || std::fputs(line.c_str(), f) < 0 || std::fflush(f) != 0)
-        engine::log::Warning("[Purchasing] cannot append the receipt to '" + journalPath_ + "'");
-    if (f) std::fclose(f);
+    sdk::JsonLine line;
+    line.Add("product", e.productId)
+        .Add("transaction", e.transactionId)
+        .Add("price", e.price)
+        .Add("currency", e.currency)
+        .AddSecret("token", token);
+    sdk::Services::Of(world_).Report(kSdkName, "Receipt", line);
 }
 
 }  // namespace Purchasing

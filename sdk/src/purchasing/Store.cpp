@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "sdk/Services.h"
 #include "sdk/purchasing/SimulatedStore.h"
 
 namespace Purchasing {
@@ -17,7 +18,10 @@ void Store::Forget(StoreListener& listener) {
 
 SimulatedStore& Store::Of(engine::World& world) {
     if (SimulatedStore* store = world.GetService<SimulatedStore>()) return *store;
-    return world.OwnService(std::make_unique<SimulatedStore>(world, StoreSettings::Load()));
+    // The knobs as the services read them: the settings files and the program's --sim- flags.
+    const auto& values = sdk::Services::Of(world).settings().values();
+    StoreSettings settings = StoreSettings::FromStrings(std::map<std::string, std::string>(values.begin(), values.end()));
+    return world.OwnService(std::make_unique<SimulatedStore>(world, std::move(settings)));
 }
 
 SimulatedStore& Store::Install(engine::World& world, std::unique_ptr<SimulatedStore> store) {

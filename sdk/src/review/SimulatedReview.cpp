@@ -23,7 +23,7 @@ void SimulatedReview::RequestReviewFlow(
     services_.dispatcher().Post(
         [fails, id, onDone = std::move(onDone)] {
             if (!onDone) return;
-            if (fails) onDone(nullptr, ReviewErrorCode::PlayStoreNotFound);
+            if (fails) onDone(nullptr, ReviewErrorCode::StoreNotFound);
             else onDone(std::make_shared<ReviewInfo>(ReviewInfo{id, false}), ReviewErrorCode::NoError);
         },
         services_.settings().GetDouble("sim-review-latency", 0.5));

@@ -39,8 +39,7 @@ protected:
         auto settings = Purchasing::StoreSettings::Load();
         settings.outcomes = {outcome};
         store = &Purchasing::Store::Install(
-            world, std::make_unique<Purchasing::SimulatedStore>(world, settings, data.Sub("purchases.db"),
-                                                                data.Sub("services.jsonl")));
+            world, std::make_unique<Purchasing::SimulatedStore>(world, settings, data.Sub("purchases.db")));
     }
     // A scene start, run until the store has answered and re-delivered what it holds.
     void StartGame() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/WorldFixture.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/TempDir.h"
 #include "sdk/purchasing/SimulatedStore.h"
@@ -75,10 +76,9 @@ inline Purchasing::CatalogueBuilder SmallCatalogue() {
 class StoreRun {
 public:
     StoreRun(const engine::TempDir& data, Purchasing::StoreSettings settings)
-        : store(Purchasing::Store::Install(
-              tw.world, std::make_unique<Purchasing::SimulatedStore>(tw.world, std::move(settings),
-                                                                     data.Sub("purchases.db"),
-                                                                     data.Sub("services.jsonl")))) {}
+        : dataPath((engine::Application::SetPersistentDataPath(data.path()), data.path())),
+          store(Purchasing::Store::Install(
+              tw.world, std::make_unique<Purchasing::SimulatedStore>(tw.world, std::move(settings)))) {}
     ~StoreRun() { store.Forget(listener); }
 
     // Initializes and runs until the store answered and earlier runs' purchases were delivered.
@@ -92,6 +92,7 @@ public:
         tw.Frames(frames);
     }
 
+    std::string dataPath;
     hf::test::TestWorld tw;
     RecordingListener listener;
     Purchasing::SimulatedStore& store;

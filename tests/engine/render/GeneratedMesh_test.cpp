@@ -43,35 +43,59 @@ Vector3 FaceNormal(const Mesh& m, std::size_t t) {
     return Vector3::Cross(b - a, c - a);
 }
 
+// A round clearing, and a corridor: 60 m long along Z with round ends.
 TEST(GeneratedHeightField, EveryCornerSitsAtItsHeightTheClearingIsLevelAndTheHillsRise) {
-    const GeneratedMeshSpec spec = Hills();
-    const auto mesh = GeneratedMeshes::Build(spec);
-    ASSERT_EQ(mesh->triangles().size(), static_cast<std::size_t>(24 * 24 * 6));
-    ASSERT_EQ(mesh->normals().size(), mesh->vertices().size());
+    GeneratedMeshSpec corridor = Hills();
+    corridor.flatRadius = 10.0f;
+    corridor.flatLength = 60.0f;
+    struct Case {
+        const char* name;
+        GeneratedMeshSpec spec;
+        bool (*inside)(const Vector3&);
+    };
+    const Case cases[] = {
+        {"round clearing", Hills(), [](const Vector3& p) { return std::sqrt(p.x * p.x + p.z * p.z) <= 25.0f; }},
+        {"corridor", corridor, [](const Vector3& p) {
+             const float dz = std::max(std::abs(p.z) - 30.0f, 0.0f);
+             return std::sqrt(p.x * p.x + dz * dz) <= 10.0f;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GeneratedMeshSpec& spec = c.spec;
+        const auto mesh = GeneratedMeshes::Build(spec);
+        ASSERT_EQ(mesh->triangles().size(), static_cast<std::size_t>(24 * 24 * 6));
+        ASSERT_EQ(mesh->normals().size(), mesh->vertices().size());
 
-    float highest = 0.0f;
-    for (const Vector3& p : mesh->vertices()) {
-        ASSERT_NEAR(p.y, GeneratedMeshes::HeightAt(spec, p.x, p.z), 1e-4f) << "corner " << p.x << ", " << p.z;
-        if (std::sqrt(p.x * p.x + p.z * p.z) <= spec.flatRadius) {
-            EXPECT_EQ(p.y, 0.0f) << "inside the clearing";
+        float highest = 0.0f;
+        int level = 0;
+        for (const Vector3& p : mesh->vertices()) {
+            ASSERT_NEAR(p.y, GeneratedMeshes::HeightAt(spec, p.x, p.z), 1e-4f) << "corner " << p.x << ", " << p.z;
+            if (c.inside(p)) {
+                EXPECT_EQ(p.y, 0.0f) << "inside the clearing at " << p.x << ", " << p.z;
+                ++level;
+            }
+            EXPECT_GE(p.y, 0.0f);
+            EXPECT_LE(p.y, spec.height);
+            highest = std::max(highest, p.y);
         }
-        EXPECT_GE(p.y, 0.0f);
-        EXPECT_LE(p.y, spec.height);
-        highest = std::max(highest, p.y);
-    }
-    EXPECT_GT(highest, 0.3f * spec.height) << "the ground has relief outside the clearing";
-    const engine::Bounds& box = mesh->bounds();
-    EXPECT_NEAR(box.min().x, -60.0f, 1e-4f);
-    EXPECT_NEAR(box.max().z, 40.0f, 1e-4f);
+        EXPECT_GT(level, 0);
+        EXPECT_GT(highest, 0.3f * spec.height) << "the ground has relief outside the clearing";
+        const engine::Bounds& box = mesh->bounds();
+        EXPECT_NEAR(box.min().x, -60.0f, 1e-4f);
+        EXPECT_NEAR(box.max().z, 40.0f, 1e-4f);
 
-    // Every facet faces up (the ground is seen from above and collides from above), and each
-    // vertex carries its facet's normal.
-    for (std::size_t t = 0; t < mesh->triangles().size(); t += 3) {
-        const Vector3 n = FaceNormal(*mesh, t).normalized();
-        ASSERT_GT(n.y, 0.0f) << "facet " << t / 3;
-        const Vector3& vn = mesh->normals()[static_cast<std::size_t>(mesh->triangles()[t])];
-        ASSERT_NEAR(Vector3::Dot(n, vn), 1.0f, 1e-4f);
+        // Every facet faces up (the ground is seen from above and collides from above), and each
+        // vertex carries its facet's normal.
+        for (std::size_t t = 0; t < mesh->triangles().size(); t += 3) {
+            const Vector3 n = FaceNormal(*mesh, t).normalized();
+            ASSERT_GT(n.y, 0.0f) << "facet " << t / 3;
+            const Vector3& vn = mesh->normals()[static_cast<std::size_t>(mesh->triangles()[t])];
+            ASSERT_NEAR(Vector3::Dot(n, vn), 1.0f, 1e-4f);
+        }
     }
+    // The corridor is level far along Z where the round clearing already climbs.
+    EXPECT_EQ(GeneratedMeshes::HeightAt(corridor, 0.0f, 38.0f), 0.0f);
 }
 
 TEST(GeneratedHeightField, TheSameSpecMakesTheSameGroundAndAnotherSeedAnother) {
@@ -177,6 +201,31 @@ TEST_F(RenderTest, AGroundFromATemplateCollidesWhereItsHeightSays) {
         }
     EXPECT_GT(onHills, 3) << "some rays land on hills, not only in the level clearing at -2";
     EXPECT_FLOAT_EQ(generated->GroundHeight(10.0f, 5.0f), -2.0f) << "the centre of the clearing";
+}
+
+
+// A forest of one kind of tree builds its mesh once; changing one tree's mesh changes only it.
+TEST_F(RenderTest, ObjectsOfTheSameShapeShareOneMeshUntilOneChangesIt) {
+    engine::RegisterEngineTypes(engine::Registry::Instance());
+    content.Write("GeneratedCone.json", R"({"name": "Cone", "components": [
+        {"type": "GeneratedMesh", "shape": "Cone", "segments": 7}, {"type": "MeshRenderer"}]})");
+    content.Write("GeneratedCone8.json", R"({"name": "Cone", "components": [
+        {"type": "GeneratedMesh", "shape": "Cone", "segments": 8}, {"type": "MeshRenderer"}]})");
+    engine::GameObject* a = engine::Instantiate(*engine::Resources::LoadTemplate("GeneratedCone"));
+    engine::GameObject* b = engine::Instantiate(*engine::Resources::LoadTemplate("GeneratedCone"));
+    engine::GameObject* c = engine::Instantiate(*engine::Resources::LoadTemplate("GeneratedCone8"));
+    ASSERT_TRUE(a && b && c);
+    auto* fa = a->GetComponent<engine::MeshFilter>();
+    auto* fb = b->GetComponent<engine::MeshFilter>();
+    EXPECT_EQ(fa->sharedMesh(), fb->sharedMesh());
+    EXPECT_NE(fa->sharedMesh(), c->GetComponent<engine::MeshFilter>()->sharedMesh());
+
+    const std::vector<Vector3> before = fb->sharedMesh()->vertices();
+    std::vector<Vector3> squashed = fa->mesh()->vertices();
+    for (Vector3& v : squashed) v.y = 0.0f;
+    fa->mesh()->set_vertices(squashed);
+    EXPECT_EQ(fb->sharedMesh()->vertices(), before) << "the other cone keeps its shape";
+    EXPECT_NE(fa->sharedMesh(), fb->sharedMesh());
 }
 
 }  // namespace

@@ -12,7 +12,10 @@
 #include "engine/data/Registry.h"
 #include "core/startup/GameTypes.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "gameplay/bullets/AsEnvironment.h"
+#include "gameplay/bullets/AsSniperManager.h"
 #include "gameplay/enemies/BattleFixture.h"
 #include "gameplay/killcam/AsActionCamera.h"
 #include "gameplay/killcam/AsActionPreset.h"
@@ -199,6 +202,40 @@ TEST_F(BulletFlightTest, GrenadeDamagesThroughTheZoneAndAgainByItsBlast) {
     EXPECT_FALSE(s.root->GetComponent<engine::Rigidbody>()->isKinematic());
 }
 
+TEST_F(BulletFlightTest, GrenadeArcIsPredictedOntoItsTargetForTheKillCam) {
+    mode = Behaviours::WeaponType::GrenadeLauncher;
+    auto presets = KillCam();
+    auto s = MakeSoldier({0.0f, 0.0f, 30.0f}, 1000);
+    engine::GameObject& go = tw.Make("Grenade");
+    go.SetActive(false);
+    go.transform().set_position({0.0f, 1.0f, 0.0f});
+    // Aimed a little high: gravity brings the arc down through the soldier's body.
+    go.transform().set_rotation(engine::Quaternion::Euler(-2.2f, 0.0f, 0.0f));
+    go.AddComponent<engine::Rigidbody>().set_useGravity(true);
+    auto& grenade = go.AddComponent<AsBullet>();
+    grenade.bulletType = BulletType::GrenadeBullet;
+    grenade.DamageParameter = 1;
+    grenade.MuzzleVelocity = 60.0f;
+    grenade.explosionRadius = 3;
+    go.SetActive(true);
+    tw.Frames(60);
+    ASSERT_GE(presets[0]->calls.size(), 3u);
+    EXPECT_EQ(presets[0]->calls[1], "FirstDetected");  // the predicted arc met the soldier
+    EXPECT_EQ(presets[0]->calls.back(), "TargetHited");
+    EXPECT_EQ(s.damage->hp, 1000 - 70 - 6 * 70);
+}
+
+TEST_F(BulletFlightTest, SceneWindPushesABulletSideways) {
+    engine::GameObject& kit = tw.Make("SniperKit");
+    kit.AddComponent<AsEnvironment>().WindSpeed = {20.0f, 0.0f, 0.0f};
+    kit.AddComponent<AsSniperManager>();
+    auto bullet = Fire(BulletType::AssaultBullet, {0.0f, 1.0f, 0.0f}, 100.0f);
+    Seconds(1.0f);
+    ASSERT_TRUE(bullet);
+    EXPECT_FLOAT_EQ(bullet->WindSpeed.x, 20.0f);
+    EXPECT_NEAR(bullet->transform().position().x, 10.0f, 1.5f);  // half of 20 m/s² over one second
+}
+
 TEST(BulletSpeedTest, OneShotFliesTheSameAtEveryFrameRate) {
     std::vector<float> reached;
     for (int fps : {30, 60, 120}) {
@@ -261,6 +298,25 @@ TEST_F(BulletTemplateTest, EveryWeaponsBulletDealsItsDamage) {
         EXPECT_EQ(s.damage->hp, 10000 - c.damage);
         x += 20.0f;
     }
+}
+
+// A grenade that strikes within its first sweep: the blast shows where it struck, not at the
+// muzzle, and the enemy's bones stay on the enemy for its dead body to replace.
+TEST_F(BulletTemplateTest, CloseGrenadeBlastShowsAtTheImpactAndLeavesTheBonesOnTheEnemy) {
+    auto s = MakeSoldier({0.0f, 0.0f, 10.0f}, 10000);
+    ASSERT_NE(engine::Instantiate(engine::TemplateRef("Prefabs/Bullets/GrenadeBullet"), {0.0f, 1.05f, 0.0f},
+                                  engine::Quaternion::identity),
+              nullptr);
+    tw.Frames(2);
+    EXPECT_EQ(s.damage->hp, 10000 - 490);
+    engine::ParticleSystem* blast = nullptr;
+    for (auto* ps : world.FindObjectsOfType<engine::ParticleSystem>()) {
+        if (ps->gameObject().name().rfind("Explosion", 0) == 0) blast = ps;
+    }
+    ASSERT_NE(blast, nullptr);
+    EXPECT_NEAR(blast->transform().position().z, 9.75f, 0.5f);
+    EXPECT_EQ(s.body->transform().parent(), &s.root->transform());
+    EXPECT_TRUE(s.body->gameObject().GetComponent<engine::Rigidbody>()->isKinematic());
 }
 
 }  // namespace content_bullets

@@ -4,7 +4,10 @@
 
 #include "core/data/PlayerData.h"
 #include "engine/render/Outline.h"
+#include "gameplay/enemies/Animal.h"
 #include "gameplay/enemies/BattleFixture.h"
+#include "gameplay/killcam/AsActionCamera.h"
+#include "gameplay/props/FallingObstacles.h"
 
 namespace {
 
@@ -127,6 +130,85 @@ TEST_F(EnemyDamageTest, PlayerDamageComponentNeverDies) {
     s.damage->ApplyDamage(100, engine::Vector3{}, s.root, 0.0f, 0);
     EXPECT_TRUE(s.root->activeSelf());
     EXPECT_EQ(Manager().enemyList.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class FinalKillTest : public hf::test::BattleTest {};
+
+// With the sniper rifle, the death that leaves one live enemy in a level with groups draws one of
+// the two last-enemy cinematics; with other weapons, or more enemies left, the index stays.
+TEST_F(FinalKillTest, SecondToLastSniperKillDrawsALastEnemyPreset) {
+    struct Case {
+        Behaviours::WeaponType mode;
+        int enemies;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {Behaviours::WeaponType::SniperRifle, 2, true},
+        {Behaviours::WeaponType::SniperRifle, 3, false},
+        {Behaviours::WeaponType::AssaultRifle, 2, false},
+    };
+    auto& cam = tw.Make("KillCam").AddComponent<AsActionCamera>();
+    Manager().enemySpawnPos.emplace_back(&tw.Make("Group"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.enemies);
+        Manager().enemyList.clear();
+        mode = c.mode;
+        std::vector<hf::test::Soldier> soldiers;
+        for (int i = 0; i < c.enemies; ++i) soldiers.push_back(MakeSoldier({3.0f * static_cast<float>(i), 0.0f, 0.0f}));
+        tw.Frames(1);
+        cam.PresetIndex = 7;
+        soldiers[0].damage->ApplyDamage(100, engine::Vector3{}, soldiers[0].root, 0.0f, 0);
+        if (c.drawn) {
+            EXPECT_TRUE(cam.PresetIndex == 0 || cam.PresetIndex == 1);
+        } else {
+            EXPECT_EQ(cam.PresetIndex, 7);
+        }
+    }
+}
+
+class AnimalTest : public hf::test::BattleTest {};
+
+TEST_F(AnimalTest, AnimalsNearABodyHitRunForFiveSeconds) {
+    auto s = MakeSoldier({0.0f, 0.0f, 0.0f}, 1000);
+    engine::GameObject& nearGo = tw.Make("Goat");
+    nearGo.transform().set_position({3.0f, 1.0f, 0.0f});
+    auto& nearby = nearGo.AddComponent<Animal>();
+    engine::GameObject& farGo = tw.Make("Goat");
+    farGo.transform().set_position({4.0f, 1.0f, 0.0f});
+    auto& far = farGo.AddComponent<Animal>();
+    tw.Frames(1);
+    const engine::Vector3 point{0.0f, 1.0f, 0.0f};
+    s.body->OnHit(HitOn(*s.body, point), StillBullet(10));
+    EXPECT_TRUE(nearby.runAfterHit);
+    EXPECT_FALSE(far.runAfterHit);
+    EXPECT_EQ(far.fleeTarget, point);
+    tw.Frames(4 * 60);
+    EXPECT_TRUE(nearby.runAfterHit);
+    tw.Frames(70);
+    EXPECT_FALSE(nearby.runAfterHit);
+}
+
+}  // namespace
+
+namespace {
+
+class ObstacleTest : public hf::test::BattleTest {};
+
+TEST_F(ObstacleTest, HitOnADeadHolderLetsItsObstacleFall) {
+    auto s = MakeSoldier({0.0f, 0.0f, 0.0f});
+    engine::GameObject& beam = tw.Make("Beam");
+    auto& body = beam.AddComponent<engine::Rigidbody>();
+    s.root->AddComponent<Miscellaneous::FallingObstacles>().fallingBody = &body;
+    tw.Frames(1);
+    EXPECT_TRUE(body.isKinematic());
+    s.damage->ApplyDamage(100, engine::Vector3{}, s.root, 0.0f, 0);
+    EXPECT_TRUE(body.isKinematic());  // the death alone does not drop it
+    EXPECT_TRUE(s.damage->ApplyDamage(10, engine::Vector3{}, s.root, 0.0f, 0));
+    EXPECT_FALSE(body.isKinematic());
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
 // Enemy groups opening one at a time, the clip rule, and spawners filling the live list.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
+#include <string>
+
+#include "core/startup/GameTypes.h"
+#include "engine/data/Content.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Registry.h"
 
 #include "gameplay/enemies/BattleFixture.h"
 #include "engine/render/Outline.h"
@@ -142,6 +149,17 @@ TEST_F(EnemyManagerTest, OutlineColourFollowsTheWeapon) {
 
 class EnemySpawnerTest : public BattleTest {
 protected:
+    void SetUp() override {
+        Managers::RegisterGameTypes(engine::Registry::Instance());
+        WireRecorders();
+        const char* source = std::getenv("HF_SOURCE_DIR");
+        ASSERT_NE(source, nullptr) << "CTest sets HF_SOURCE_DIR";
+        previousRoot_ = engine::Content::Root();
+        engine::Content::SetRoot(std::string(source) + "/content");
+    }
+    void TearDown() override { engine::Content::SetRoot(previousRoot_); }
+    std::string previousRoot_;
+
     EnemySpawner& Spawner(const engine::Vector3& scale, std::vector<std::string> templates) {
         engine::GameObject& go = tw.Make("Spawner");
         go.transform().set_localScale(scale);
@@ -167,7 +185,17 @@ TEST_F(EnemySpawnerTest, FillsTheLiveListOneEnemyAFrameOnceThePlayerIsNear) {
     EXPECT_EQ(spawner.ObjectsNumber, 4);
     tw.Frames(20);
     EXPECT_EQ(spawner.ObjectsNumber, 10);
-    EXPECT_EQ(spawner.spawnList.size(), Manager().enemyList.size());
+    EXPECT_EQ(spawner.spawnList.size(), 10u);
+    EXPECT_EQ(Manager().enemyList.size(), 10u);
+    for (const auto& enemy : spawner.spawnList) {
+        ASSERT_TRUE(enemy);
+        const engine::Vector3 at = enemy->transform().position();
+        EXPECT_GE(at.x, -3.0f);  // scale 6 over the divisor 2: whole offsets from -3 to 2
+        EXPECT_LE(at.x, 2.0f);
+        EXPECT_FLOAT_EQ(at.x, static_cast<float>(static_cast<int>(at.x)));
+        EXPECT_FLOAT_EQ(enemy->transform().localScale().x, 1.0f);
+        EXPECT_NEAR(enemy->transform().lossyScale().x, 1.0f, 1e-4f);  // the template.s size under the box
+    }
 }
 
 TEST_F(EnemySpawnerTest, MissingTemplateStopsTheSpawner) {
@@ -186,6 +214,26 @@ TEST_F(EnemySpawnerTest, GroundBelowAPointOrThePointItself) {
     EXPECT_NEAR(spawner.DetectGround({2.0f, 10.0f, 3.0f}).y, 0.0f, 1e-3f);
     const engine::Vector3 off{50.0f, 10.0f, 0.0f};
     EXPECT_EQ(spawner.DetectGround(off), off);
+}
+
+}  // namespace
+
+namespace {
+
+class SpawnerTemplateTest : public EnemySpawnerTest {};
+
+// With two templates the first enemy is of the first one and every later enemy of the second.
+TEST_F(SpawnerTemplateTest, TwoTemplatesGiveTheFirstThenTheSecond) {
+    engine::GameObject* go = engine::Instantiate(engine::TemplateRef("Prefabs/Enemies/Spawners/RocketTeam"));
+    ASSERT_NE(go, nullptr);
+    auto* spawner = go->GetComponent<EnemySpawner>();
+    spawner->MaxObject = 4;
+    tw.Frames(6);
+    ASSERT_EQ(spawner->spawnList.size(), 4u);
+    std::vector<EnemyType> kinds;
+    for (const auto& enemy : spawner->spawnList) kinds.push_back(enemy->GetComponent<EnemyAdvanced>()->enemyType);
+    EXPECT_EQ(kinds, (std::vector<EnemyType>{EnemyType::RocketEnemy, EnemyType::RifleEnemy, EnemyType::RifleEnemy,
+                                             EnemyType::RifleEnemy}));
 }
 
 }  // namespace

@@ -32,7 +32,6 @@ protected:
         view->contentRoot = &content;
         view->bulletIndicator = &tw.Make("Bullets", &content).AddComponent<engine::ui::Label>();
         view->timerText = &tw.Make("Timer", &content).AddComponent<engine::ui::Label>();
-        view->hitImage = &tw.Make("Hit", &content).AddComponent<engine::ui::Image>();
         view->settingsButton = &tw.Make("Settings", &content).AddComponent<engine::ui::Button>();
         engine::GameObject& money = tw.Make("Money", &content);
         view->moneyIndicatorShopButton = &tw.Make("Shop", &money).AddComponent<engine::ui::Button>();
@@ -103,17 +102,6 @@ TEST_F(TopBarTest, TheKillCamWindowHidesTheButtonsAndIndicatorsUntilItEnds) {
     EXPECT_TRUE(view->moneyIndicatorShopButton->transform().parent()->gameObject().activeSelf());
     EXPECT_TRUE(model.ShowMoney.Value());
     EXPECT_TRUE(model.ShowNoads.Value());
-}
-
-TEST_F(TopBarTest, TheHitMarkerShowsAndHidesAfterItsTimeAndAnotherHitRestartsIt) {
-    vm->ShowHitMarker(0.3f);
-    EXPECT_TRUE(view->hitImage->gameObject().activeSelf());
-    tw.Frames(12);
-    vm->ShowHitMarker(0.3f);
-    tw.Frames(12);
-    EXPECT_TRUE(view->hitImage->gameObject().activeSelf()) << "the second hit keeps it up";
-    tw.Frames(12);
-    EXPECT_FALSE(view->hitImage->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -22,7 +22,13 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/platform/TempDir.h"
+#include "gameplay/enemies/BattleLinks.h"
+#include "gameplay/enemies/EnemyManager.h"
+#include "gameplay/levels/Level.h"
+#include "gameplay/levels/LevelManager.h"
+#include "core/ui/UIModule.h"
 #include "gameplay/player/PlayerController.h"
+#include "progression/results/DefeatViewModel.h"
 #include "gameplay/weapons/FPSController.h"
 #include "gameplay/weapons/FPSInputController.h"
 #include "gameplay/weapons/GunHanddle.h"
@@ -36,6 +42,7 @@ class GunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Managers::RegisterGameTypes(engine::Registry::Instance());
+        Kalmora::Core::UIModule::ResetForTests();
         previousRoot_ = engine::Content::Root();
         const std::filesystem::path root(dir_.path());
         std::filesystem::create_directories(root / "settings");
@@ -60,6 +67,7 @@ protected:
     void TearDown() override {
         Controller::PlayerController::player.reset();
         Gun::gun.reset();
+        Kalmora::Core::UIModule::ResetForTests();
         engine::SetActiveWallClock(nullptr);
         engine::PlayerPrefs::Use(nullptr);
         engine::Content::SetRoot(previousRoot_);
@@ -172,6 +180,100 @@ TEST_F(GunTest, TheLastCartridgeOfASemiAutomaticGunStartsAReloadThatRefillsTheCl
     tw.Frames(20);
     holder->Shoot();
     EXPECT_EQ(Bullets(), 2);
+}
+
+// The end of the ammunition of a gun without a reserve, under each of the game's end rules.
+class GunEndRulesTest : public GunTest {
+protected:
+    void SetUp() override {
+        GunTest::SetUp();
+        Managers::LevelManager::ResetForTests();
+        Managers::EnemyManager::ResetForTests();
+        manager = &tw.Make("Managers").AddComponent<Managers::LevelManager>();
+        enemies = &tw.Make("Enemies").AddComponent<Managers::EnemyManager>();
+        level = &tw.Make("Level").AddComponent<Controller::Level>();
+        manager->CurrentLevel = level;
+        manager->Timer = 1000.0f;
+        level->Completed.Add(engine::Delegate<bool>(this, [this](bool won) { results.push_back(won); }));
+    }
+    void TearDown() override {
+        BattleLinks::clipRule = nullptr;
+        GunTest::TearDown();
+    }
+    // A gun of MODE with one cartridge in the clip and none in reserve, fired once.
+    GunMecanim& FireTheLastCartridge(WeaponType mode) {
+        Datas::PlayerData::SetSniperAmmo(1);
+        Datas::PlayerData::SetAssaultAmmo(9);
+        GunMecanim& gun = MakeRig(mode, 1, false);
+        gun.AmmoPack = 0;
+        gun.CooldownTime = 0.05f;
+        holder->Shoot();
+        tw.Frames(10);
+        return gun;
+    }
+
+    Managers::LevelManager* manager = nullptr;
+    Managers::EnemyManager* enemies = nullptr;
+    Controller::Level* level = nullptr;
+    std::vector<bool> results;
+};
+
+TEST_F(GunEndRulesTest, UnderTheHealthRuleAnEmptyGunGetsTheAssaultRiflesClipWhateverItsMode) {
+    GunMecanim& gun = FireTheLastCartridge(WeaponType::SniperRifle);
+    EXPECT_EQ(Bullets(), 1);
+    EXPECT_EQ(gun.Clip, 9) << "the assault rifle's clip, also for the sniper rifle";
+    EXPECT_TRUE(gun.shootClipControl);
+    tw.Frames(90);
+    EXPECT_TRUE(results.empty());
+}
+
+TEST_F(GunEndRulesTest, UnderTheClipRuleTheLevelIsLostAfterTheLastCartridgeUnlessTheWorkIsDone) {
+    BattleLinks::clipRule = [] { return true; };
+    enemies->currentLevel_enemyCounter = 1;
+    GunMecanim& gun = FireTheLastCartridge(WeaponType::SniperRifle);
+    EXPECT_EQ(Bullets(), 1) << "the last cartridge still fires";
+    EXPECT_FALSE(gun.shootClipControl);
+    EXPECT_FALSE(player->isGunControl);
+    tw.Frames(60);
+    EXPECT_TRUE(results.empty()) << "not before 1.2 s";
+    tw.Frames(20);
+    EXPECT_EQ(results, std::vector<bool>{false});
+}
+
+TEST_F(GunEndRulesTest, UnderTheClipRuleWithNoGroupAndNoCoverLeftThePlayerFliesOn) {
+    BattleLinks::clipRule = [] { return true; };
+    enemies->currentLevel_enemyCounter = 0;
+    FireTheLastCartridge(WeaponType::SniperRifle);
+    tw.Frames(80);
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(player->isGunControl) << "aiming is given back";
+    tw.Frames(70);
+    EXPECT_FALSE(player->isGunControl) << "and a second later the helicopter leaves the cover";
+    EXPECT_TRUE(results.empty());
+}
+
+TEST_F(GunTest, ARetryAfterAPaidContinueStartsWithOneAndAHalfClipsAndMoreHealth) {
+    Datas::PlayerData::SetAssaultAmmo(7);
+    Datas::PlayerData::SetPlayerHealth(100.0f);
+    Kalmora::Core::UIModule::ResetForTests();
+    engine::GameObject& screens = tw.Make("Screens");
+    auto& defeat = screens.AddComponent<ViewModels::DefeatViewModel>();
+    auto& module = screens.AddComponent<Kalmora::Core::UIModule>();
+    module.viewModels.emplace_back(&defeat);
+    ASSERT_TRUE(module.InitializeModule());
+    ASSERT_NE(defeat.Model(), nullptr);
+    GunMecanim& gun = MakeRig(WeaponType::AssaultRifle, 1, true);
+
+    gun.GunReset();
+    player->PlayerReset();
+    EXPECT_EQ(gun.Clip, 7);
+    EXPECT_FLOAT_EQ(player->health, 100.0f);
+
+    defeat.Model()->AdSuccess = true;
+    gun.GunReset();
+    player->PlayerReset();
+    EXPECT_EQ(gun.Clip, 10) << "7 + 7 / 2";
+    EXPECT_FLOAT_EQ(player->health, 150.0f);
 }
 
 TEST_F(GunTest, GrenadeFiresOnReleaseEvenOffTargetButNotOnAButton) {

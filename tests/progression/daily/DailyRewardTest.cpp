@@ -7,7 +7,10 @@
 
 #include <array>
 
+#include "core/data/ItemData.h"
 #include "core/data/PlayerData.h"
+#include "economy/inventory/InventoryManager.h"
+#include "economy/shop/ShopManager.h"
 #include "engine/core/DateTime.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
@@ -165,6 +168,40 @@ TEST_F(DailyRewardTest, AClockSetBackBeforeTheWeekMakesTheTakeInert) {
     EXPECT_EQ(PlayerData::Coin(), 0);
     EXPECT_EQ(PlayerData::Diamond(), 0);
     EXPECT_FALSE(PlayerData::IsTodayRewardTaken());
+}
+
+TEST_F(DailyRewardTest, AnItemSlotUnlocksAndSelectsItsItemUnlessItIsOwned) {
+    Managers::InventoryManager::ResetForTests();
+    Managers::ShopManager::ResetForTests();
+    Datas::ItemData rifle;
+    rifle.id = "103";
+    rifle.itemName = "Falcon";
+    rifle.thumbnail = "Icons/Sniper_103";
+    records[0].coinReward = 0;
+    records[0].rewardedItem = &rifle;
+
+    StartAfter(0);
+    EXPECT_FALSE(vm->View()->adRewardButton->gameObject().activeSelf()) << "no doubling for an item";
+    EXPECT_EQ(vm->View()->dailyRewardItemsDataList[0]->InfoText()->text(), "Falcon");
+    OpenPopup();
+    vm->View()->takeRewardButton->Press();
+    auto inventory = Managers::InventoryManager::Instance();
+    ASSERT_TRUE(inventory);
+    EXPECT_EQ(inventory->GetQuantity("103"), 1);
+    EXPECT_EQ(PlayerData::SelectedSniperWeapon(), "103");
+    EXPECT_TRUE(PlayerData::IsTodayRewardTaken());
+    Seconds(0.3f);
+
+    // A new week on a later start, with the item owned and another one selected meanwhile.
+    PlayerData::SetSelectedSniperWeapon("100");
+    StartAfter(24 * 8);
+    OpenPopup();
+    vm->View()->takeRewardButton->Press();
+    EXPECT_EQ(inventory->GetQuantity("103"), 1) << "an owned item is not given again";
+    EXPECT_EQ(PlayerData::SelectedSniperWeapon(), "100");
+    EXPECT_TRUE(PlayerData::IsTodayRewardTaken());
+    Managers::InventoryManager::ResetForTests();
+    Managers::ShopManager::ResetForTests();
 }
 
 }  // namespace

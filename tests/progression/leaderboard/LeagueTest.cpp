@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/data/LeagueItem.h"
 #include "core/data/PlayerData.h"
 #include "engine/core/Log.h"
@@ -36,6 +41,9 @@ protected:
         vm->View()->rankAdsRewardText = &tw.Make("AdReward", &texts).AddComponent<engine::ui::Label>();
         vm->View()->notification = &tw.Make("Badge", &texts);
         vm->View()->notification->SetActive(false);
+        vm->leaderBoardItemElementPrefab = engine::TemplateRef("UI/Progression/LeaderBoardOpponentRow");
+        vm->leaderBoardItemPlayerPrefab = engine::TemplateRef("UI/Progression/LeaderBoardPlayerRow");
+        vm->View()->elementsRoot = &tw.Make("Rows").transform();
     }
     // A new model, as at game start, reading the player's league state from player data.
     LeaderBoardModel& Start(int league, int currentXp, int reward = 0) {
@@ -136,12 +144,64 @@ TEST_F(LeagueTest, ThePendingRewardIsPaidOncePlainlyOrTwiceByVideo) {
     EXPECT_EQ(vm->View()->rankRewardText->text(), "0");
 }
 
+TEST_F(LeagueTest, ClaimingWhileThePopupOpensStopsTheGamesTweensButNotTheOpening) {
+    LeaderBoardModel& m = Start(0, 0, 3);
+    vm->View()->openAnimation.duration = 0.3f;
+    m.isRankReward.set_Value(true);
+    vm->Open();
+    Seconds(0.1f);
+    m.TakeRankReward();
+    Seconds(0.4f);
+    EXPECT_TRUE(vm->View()->IsOpened()) << "the open transition is spared";
+    EXPECT_EQ(PlayerData::Diamond(), 3);
+}
+
 TEST_F(LeagueTest, AMissingLeagueTableKeepsTheXpWithoutReadingPastIt) {
     vm->allLeagues.clear();
     LeaderBoardModel& m = Start(0, 40);
     m.SaveLeagueData(PlayerData::CurrentXp() + 20);
     EXPECT_EQ(PlayerData::CurrentXp(), 60);
     EXPECT_EQ(PlayerData::LeagueData(), 0);
+}
+
+class BoardTest : public LeagueTest {
+protected:
+    // The rows from first place down, as (place, XP).
+    std::vector<std::pair<int, int>> Rows() const {
+        std::vector<std::pair<int, int>> rows;
+        for (const auto& row : vm->elements) rows.emplace_back(row->LeaderBoardPosId(), std::stoi(row->XpPoint()));
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+};
+
+TEST_F(BoardTest, ThePlayersRowTakesThePlaceAndXpOfTheOpponentItReplaces) {
+    vm->maxFakePlayer = 50;
+    LeaderBoardModel& m = Start(0, 0);
+    m.SaveLeagueData(50);  // half way: places 21 to 30
+    ASSERT_NE(vm->PlayerRow(), nullptr);
+    EXPECT_EQ(vm->PlayerRow()->LeaderBoardPosId(), m.playerOrder);
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 50u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].first, static_cast<int>(i) + 1);
+        if (i > 0) {
+            EXPECT_LT(rows[i].second, rows[i - 1].second) << "XP falls with the place, also at the player's row";
+        }
+    }
+    EXPECT_EQ(rows.back().second, m.fakePointStart) << "the last place has the lowest XP";
+
+    m.SaveLeagueData(PlayerData::CurrentXp() + 10);
+    EXPECT_EQ(Rows().size(), 50u) << "the board is rebuilt, not added to";
+}
+
+TEST_F(BoardTest, APlaceBeyondTheBoardLeavesThePlayerRowOut) {
+    vm->maxFakePlayer = 10;
+    LeaderBoardModel& m = Start(0, 0);
+    m.SaveLeagueData(5);  // places 41 to 50, beyond 10 rows
+    EXPECT_GE(m.playerOrder, 41);
+    EXPECT_EQ(vm->PlayerRow(), nullptr);
+    EXPECT_EQ(Rows().size(), 10u);
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 // faceted look the scenery is drawn in):
 //   HeightField  ground of `size` metres (x by z), centred on the origin, `cells` quads a side,
 //                rolling hills up to `height` metres with bumps about `featureSize` metres
-//                across. Inside `flatRadius` of the origin the ground is flat at 0, and it
-//                rises to the full relief over the next `blend` metres, so play areas stay level.
+//                across. Within `flatRadius` of the clearing's spine the ground is flat at 0, and
+//                it rises to the full relief over the next `blend` metres, so play areas stay
+//                level. The spine is the origin, or with `flatLength` a segment of that length
+//                along Z centred on the origin (a level corridor with round ends).
 //                Texture coordinates run 0..1 over the whole field (like the Plane primitive).
 //   Cone         base of diameter 1 at y = -0.5, tip at y = 0.5, `segments` sides; `topRadius`
 //                (a fraction of the base radius) above 0 cuts it into a frustum with a lid.
@@ -41,12 +43,14 @@ enum class GeneratedShape : std::uint8_t { HeightField, Cone, Prism, Rock };
 struct GeneratedMeshSpec {
     GeneratedShape shape = GeneratedShape::HeightField;
     // HeightField: extent in metres (x, z), quads per side (clamped to 1..256), hill height in
-    // metres, bump size in metres (at least 1), flat clearing radius and rise distance.
+    // metres, bump size in metres (at least 1), flat clearing radius, its length along Z (0: a
+    // round clearing) and the rise distance.
     Vector2 size{100.0f, 100.0f};
     int cells = 32;
     float height = 5.0f;
     float featureSize = 25.0f;
     float flatRadius = 0.0f;
+    float flatLength = 0.0f;
     float blend = 20.0f;
     // Cone sides and Rock rings (clamped to 3..64).
     int segments = 8;
@@ -60,6 +64,9 @@ class GeneratedMeshes {
 public:
     // A new mesh of SPEC, named after its shape ("HeightField", ...).
     static std::shared_ptr<Mesh> Build(const GeneratedMeshSpec& spec);
+    // The read-only mesh of SPEC shared by everything that asks for the same parameters while any
+    // of them holds it (a forest of one pine builds its cones once). Filters copy it before a change.
+    static std::shared_ptr<const Mesh> Shared(const GeneratedMeshSpec& spec);
     // The height field's ground height (metres) at local (X, Z); what the mesh's grid corners
     // hold, and between them the surface is the two triangles of its cell. Outside the field the
     // nearest edge counts.

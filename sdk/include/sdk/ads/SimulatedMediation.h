@@ -8,14 +8,17 @@
 //   sim-ads-revenue           revenue of one impression in US dollars
 //   sim-ads-show-duration     seconds a full-screen ad plays (a rewarded video to its reward)
 //   sim-ads-app-open-duration seconds an app-open ad plays
+//   sim-ads-close-delay       seconds before the close button of an interstitial or app-open ad
+//   sim-ads-player-closes     a player sits at the window: full-screen ads stay until closed
 //   sim-ads-banner-refresh    seconds between banner refreshes while the banner shows
 //   sim-consent-required      the region asks for a consent dialog
 // Draws come from the stand-in's own seeded stream (Services::MakeGenerator("ads")).
 //
 // A show: not ready, or another full-screen ad on screen, answers display failed; otherwise the
 // ad is taken (the unit is no longer ready), displayed and revenue paid follow, and the ad plays
-// for its duration (real time, so it goes on while the game is paused), then closes by itself;
-// CloseShowing is the player's close button. A rewarded video grants its reward only when it
+// for its duration (real time, so it goes on while the game is paused) in its overlay
+// (AdOverlay.h), then closes by itself unless a player closes it; CloseShowing is the player's
+// close button. A rewarded video grants its reward only when it
 // played to the end, before it is hidden.
 //
 // A banner is loaded at its creation; while it is shown it refreshes, and each load of a shown

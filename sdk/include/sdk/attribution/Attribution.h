@@ -110,7 +110,7 @@ public:
     // The SDK's device id; empty before Start.
     virtual std::string GetAdid() const = 0;
     // The platform's advertising id, answered at a later frame.
-    virtual void GetGoogleAdId(std::function<void(const std::string&)> onAnswer) = 0;
+    virtual void GetAdvertisingId(std::function<void(const std::string&)> onAnswer) = 0;
     // Every event and ad-revenue record tracked, in order (tests).
     virtual const std::vector<Event>& events() const = 0;
     virtual const std::vector<AdRevenue>& adRevenues() const = 0;

@@ -32,7 +32,7 @@ public:
     void TrackAdRevenue(const AdRevenue& revenue) override;
     void SetPushToken(std::string_view token) override;
     std::string GetAdid() const override { return started_ ? adid_ : std::string(); }
-    void GetGoogleAdId(std::function<void(const std::string&)> onAnswer) override;
+    void GetAdvertisingId(std::function<void(const std::string&)> onAnswer) override;
     const std::vector<Event>& events() const override { return events_; }
     const std::vector<AdRevenue>& adRevenues() const override { return adRevenues_; }
 

@@ -13,8 +13,9 @@
 // for the player: confirm takes the configured outcome, cancel cancels. Without one (headless,
 // tests) the configured outcome is applied after "sim-purchase-delay".
 //
-// A finished purchase appends one "Receipt" line to services.jsonl in the data folder with the
-// product, transaction id, price and currency; the purchase token is written only as its length.
+// A finished purchase writes one "Receipt" line to the services log (sdk::Services, services.jsonl
+// in the data folder) with the product, transaction id, price and currency; the purchase token is
+// written only as its length.
 
 #include <cstddef>
 #include <functional>
@@ -39,9 +40,8 @@ public:
     // Shows the sheet for PRODUCT and calls ANSWER once with true (confirm) or false (cancel).
     using SheetPresenter = std::function<void(const Product& product, std::function<void(bool)> answer)>;
 
-    // LEDGERPATH and JOURNALPATH default to the files in the data folder.
-    SimulatedStore(engine::World& world, StoreSettings settings, std::string ledgerPath = "",
-                   std::string journalPath = "");
+    // LEDGERPATH defaults to the ledger file in the data folder.
+    SimulatedStore(engine::World& world, StoreSettings settings, std::string ledgerPath = "");
     ~SimulatedStore() override;
     SimulatedStore(const SimulatedStore&) = delete;
     SimulatedStore& operator=(const SimulatedStore&) = delete;
@@ -61,7 +61,6 @@ public:
     bool initialized() const { return state_ == State::Initialized; }
     const StoreSettings& settings() const { return settings_; }
     Ledger& ledger() { return *ledger_; }
-    const std::string& journalPath() const { return journalPath_; }
 
 private:
     enum class State { Uninitialized, Initializing, Initialized };
@@ -80,7 +79,6 @@ private:
     engine::World& world_;
     StoreSettings settings_;
     std::unique_ptr<Ledger> ledger_;
-    std::string journalPath_;
     StoreListener* listener_ = nullptr;
     State state_ = State::Uninitialized;
     ProductCollection products_;

@@ -10,7 +10,7 @@
 
 namespace sdk::review {
 
-enum class ReviewErrorCode { NoError = 0, PlayStoreNotFound = -1, InvalidRequest = -2, InternalError = -100 };
+enum class ReviewErrorCode { NoError = 0, StoreNotFound = -1, InvalidRequest = -2, InternalError = -100 };
 
 // The ticket of one review flow; launching it twice is refused.
 struct ReviewInfo {

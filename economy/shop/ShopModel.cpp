@@ -1,0 +1,145 @@
+#include "economy/shop/ShopModel.h"
+
+#include "core/data/ItemData.h"
+#include "core/data/PlayerData.h"
+#include "core/startup/AppManager.h"
+#include "core/ui/UIModule.h"
+#include "economy/inventory/InvertoryViewModel.h"
+#include "economy/offers/BundleViewModel.h"
+#include "economy/purchases/IApController.h"
+#include "economy/purchases/ShopControls.h"
+#include "economy/shop/ShopItemModel.h"
+#include "economy/shop/ShopManager.h"
+#include "economy/shop/ShopViewModel.h"
+
+namespace Models {
+
+using Enumerations::ShopItemCategory;
+
+ShopModel::ShopModel() {
+    if (auto module = Kalmora::Core::UIModule::Instance()) _viewModel = module->Get<ViewModels::ShopViewModel>();
+    SelectedPage.Subscribe(Utilities::Subject<ShopItemCategory>::SubscriptionCallback(this, &ShopModel::OnSelectedPageChanged));
+    CurrentState.Subscribe(Utilities::Subject<ShopPageState>::SubscriptionCallback(this, &ShopModel::OnStateChanged));
+}
+
+ShopModel::~ShopModel() {
+    SelectedPage.Unsubscribe(Utilities::Subject<ShopItemCategory>::SubscriptionCallback(this, &ShopModel::OnSelectedPageChanged));
+    CurrentState.Unsubscribe(Utilities::Subject<ShopPageState>::SubscriptionCallback(this, &ShopModel::OnStateChanged));
+    if (noAdsSubscribed_) Controls::ShopControls::NoAdsBought -= engine::Delegate<bool>(this, &ShopModel::OnNoAdsBought);
+    if (packsSubscribed_) Managers::ShopManager::StorePacksWanted -= engine::Delegate<>(this, &ShopModel::OpenBundleButton);
+}
+
+ViewModels::ShopViewModel* ShopModel::ViewModel() const { return _viewModel.get(); }
+
+ShopModel::ShopPageState ShopModel::PageOf(ShopItemCategory category) {
+    ShopPageState state;
+    auto shop = Managers::ShopManager::Instance();
+    if (!shop) return state;
+    auto entries = shop->Search([category](const ShopItemModel& e) { return e.category == category; });
+    const ShopItemModel* selected = shop->GetSelectedItem(category);
+    bool onPage = false;
+    for (const auto* e : entries) onPage = onPage || e == selected;
+    if (!onPage) selected = entries.empty() ? nullptr : entries.front();
+    if (selected && selected->item) state.selectedItemId = selected->item->id;
+    state.items = std::make_shared<const std::vector<ShopItemModel*>>(std::move(entries));
+    return state;
+}
+
+bool ShopModel::IsUnlocked() const {
+    auto shop = Managers::ShopManager::Instance();
+    return shop && shop->IsUnlocked(CurrentState.Value().selectedItemId);
+}
+
+bool ShopModel::CanUnlock() const {
+    auto shop = Managers::ShopManager::Instance();
+    return shop && shop->CanCoverCost(CurrentState.Value().selectedItemId);
+}
+
+void ShopModel::Initialize() {
+    CanBuyNoAds.set_Value(!Datas::PlayerData::NoAdsPurchased());
+    if (!noAdsSubscribed_) {
+        Controls::ShopControls::NoAdsBought += engine::Delegate<bool>(this, &ShopModel::OnNoAdsBought);
+        noAdsSubscribed_ = true;
+    }
+    if (!packsSubscribed_) {
+        Managers::ShopManager::StorePacksWanted += engine::Delegate<>(this, &ShopModel::OpenBundleButton);
+        packsSubscribed_ = true;
+    }
+    // The first opening shows the armour page with the selected armour.
+    if (!CurrentState.Value().items) CurrentState.set_Value(PageOf(SelectedPage.Value()));
+}
+
+void ShopModel::Dispose() {
+    CanWatchAds.set_Value(false);
+    if (noAdsSubscribed_) Controls::ShopControls::NoAdsBought -= engine::Delegate<bool>(this, &ShopModel::OnNoAdsBought);
+    noAdsSubscribed_ = false;
+    if (packsSubscribed_) Managers::ShopManager::StorePacksWanted -= engine::Delegate<>(this, &ShopModel::OpenBundleButton);
+    packsSubscribed_ = false;
+}
+
+void ShopModel::EnvarterOpen() {
+    auto module = Kalmora::Core::UIModule::Instance();
+    if (auto items = module ? module->Get<ViewModels::InvertoryViewModel>() : engine::Ref<ViewModels::InvertoryViewModel>{})
+        items->Open();
+}
+
+void ShopModel::OpenBundleButton() {
+    auto module = Kalmora::Core::UIModule::Instance();
+    if (auto packs = module ? module->Get<ViewModels::BundleViewModel>() : engine::Ref<ViewModels::BundleViewModel>{})
+        packs->Open();
+}
+
+void ShopModel::OnSelectedPageChanged(bool init, ShopItemCategory page) {
+    if (init) return;
+    CurrentState.set_Value(PageOf(page));
+}
+
+void ShopModel::OnStateChanged(bool init, ShopPageState state) {
+    if (init) return;
+    auto shop = Managers::ShopManager::Instance();
+    // Browsing to an owned entry wears it at once.
+    if (shop && shop->IsUnlocked(state.selectedItemId)) shop->SetSelected(SelectedPage.Value(), state.selectedItemId);
+}
+
+void ShopModel::BuyButton() {
+    auto shop = Managers::ShopManager::Instance();
+    const std::string id = CurrentState.Value().selectedItemId;
+    ShopItemModel* entry = shop ? shop->Find(id) : nullptr;
+    if (!entry || !entry->item || entry->item->itemType == Datas::Type::purchaseItem) return;
+    auto [bought, model] = shop->BuyItem(id);
+    if (!bought || !model) return;
+    shop->SetSelected(model->category, id);
+    ItemUnlockedAndSelected.Invoke();
+    if (ViewModels::ShopViewModel* vm = ViewModel()) {
+        if (CurrentState.Value().items) vm->UpdateItemList(true, *CurrentState.Value().items);
+        vm->UpdateSelectedItem(true, id);
+    }
+}
+
+void ShopModel::BuyNoAds(const std::string& productId) {
+    if (!CanBuyNoAds.Value()) return;
+    auto app = Managers::AppManager::Instance();
+    if (!app || app->State() != Utilities::AppState::ONLINE) return;
+    if (auto controller = Controller::IApController::instance) controller->BuyProductID(productId);
+}
+
+void ShopModel::Close() {
+    Dispose();
+    ViewModels::ShopViewModel* vm = ViewModel();
+    if (!vm) return;
+    for (const auto& camera : vm->playerCameras)
+        if (camera) camera->SetActive(true);
+    vm->Close([this] {
+        auto action = std::move(customCloseAction);
+        customCloseAction = nullptr;
+        if (action) action();
+    });
+}
+
+void ShopModel::OnNoAdsBought(bool success) {
+    if (success) CanBuyNoAds.set_Value(false);
+}
+
+void ShopModel::OnRewardedVideoStatusChanged(bool ready) { CanWatchAds.set_Value(ready); }
+
+}  // namespace Models

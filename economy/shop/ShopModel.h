@@ -1,0 +1,97 @@
+#pragma once
+// The shop popup's model: the selected page, the page's entries with the selected id, and the
+// popup's switches (no-ads button, rewarded-video button, input lock), with the operations of its
+// buttons. Created once with its view-model; it lives for the game scene.
+//
+// Entries paid with real money (purchaseItem) are not sold here: the store sells no product per
+// item, so their buy button stays disabled and a tap does nothing; they come with store packs and
+// offers.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/data/ShopItemCategory.h"
+#include "core/util/Subject.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+
+namespace Models {
+class ShopItemModel;
+}
+namespace ViewModels {
+class ShopViewModel;
+}
+
+namespace Models {
+
+class ShopModel {
+public:
+    // The entries of a page in carousel order and the selected id. Equal only for the same list
+    // object and the same id, so every page switch notifies.
+    struct ShopPageState {
+        std::shared_ptr<const std::vector<Models::ShopItemModel*>> items;
+        std::string selectedItemId;
+
+        bool operator==(const ShopPageState& other) const {
+            return items == other.items && selectedItemId == other.selectedItemId;
+        }
+    };
+
+    // Subscribes to its own SelectedPage and CurrentState; finds its view-model in the screen
+    // registry.
+    ShopModel();
+    ~ShopModel();
+    ShopModel(const ShopModel&) = delete;
+    ShopModel& operator=(const ShopModel&) = delete;
+
+    // Raised after an entry was bought or earned and selected.
+    engine::Event<> ItemUnlockedAndSelected;
+    // Run once when the popup has closed; set by the opener.
+    std::function<void()> customCloseAction;
+    Utilities::Subject<Enumerations::ShopItemCategory> SelectedPage{Enumerations::ShopItemCategory::Armor};
+    Utilities::Subject<ShopPageState> CurrentState;
+    Utilities::Subject<bool> CanBuyNoAds{true};
+    Utilities::Subject<bool> CanWatchAds{false};
+    // While true the screen blocker covers the popup.
+    Utilities::Subject<bool> Locked{false};
+
+    // The state's selected id is owned / can be paid now.
+    bool IsUnlocked() const;
+    bool CanUnlock() const;
+
+    // Before every opening: CanBuyNoAds from player data, and the no-ads and rewarded-video
+    // subscriptions.
+    void Initialize();
+    // CanWatchAds off; drops the subscriptions Initialize made.
+    void Dispose();
+    // Pays for the selected entry and selects it (coins or diamonds).
+    void BuyButton();
+    // Starts the store purchase of PRODUCTID while CanBuyNoAds holds and the game is online.
+    void BuyNoAds(const std::string& productId);
+    // Opens the owned-items popup.
+    void EnvarterOpen();
+    // Opens the store-packs popup (the bundle button, and a diamond entry bought with too few
+    // diamonds).
+    void OpenBundleButton();
+    // Closes the popup; customCloseAction runs once when it has closed.
+    void Close();
+    void OnNoAdsBought(bool success);
+    void OnRewardedVideoStatusChanged(bool ready);
+
+    // The page of CATEGORY: its entries by reveal level, with the category's selected entry (or
+    // the first one).
+    static ShopPageState PageOf(Enumerations::ShopItemCategory category);
+
+private:
+    void OnSelectedPageChanged(bool init, Enumerations::ShopItemCategory page);
+    void OnStateChanged(bool init, ShopPageState state);
+    ViewModels::ShopViewModel* ViewModel() const;
+
+    engine::Ref<ViewModels::ShopViewModel> _viewModel;
+    bool noAdsSubscribed_ = false;
+    bool packsSubscribed_ = false;
+};
+
+}  // namespace Models

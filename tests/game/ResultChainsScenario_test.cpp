@@ -1,0 +1,138 @@
+// A level's end played through the real game scene: the victory chain (popup after its delay,
+// continue, fade, level map, next level) and the defeat chain (popup after its delay, retry,
+// the same level again), and a settings restart inside the victory delay.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "common/pilot/GamePilot.h"
+#include "core/data/PlayerData.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/UIManager.h"
+#include "core/media/SettingsViewModel.h"
+#include "core/ui/UIModule.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "gameplay/levels/LevelBehaviour.h"
+#include "gameplay/levels/LevelManager.h"
+#include "progression/results/DefeatViewModel.h"
+#include "progression/results/VictoryViewModel.h"
+
+namespace hf::test {
+namespace {
+
+constexpr int kSplashFrames = 20 * 60;
+constexpr int kSecond = 60;
+
+class ResultChains : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pilot.Boot());
+        ASSERT_TRUE(pilot.PlayToGame(kSplashFrames));
+        pilot.Frames(kSecond);
+        ASSERT_NE(Levels().CurrentLevel.get(), nullptr) << "level 1 is loaded";
+        Managers::LevelManager::LevelLoaded.Add(loads);
+    }
+    void TearDown() override { Managers::LevelManager::LevelLoaded.Remove(loads); }
+    static Managers::LevelManager& Levels() { return *Managers::LevelManager::Instance(); }
+    static Managers::UIManager& Ui() { return *Managers::UIManager::Instance(); }
+    static Managers::GameManager& Game() { return *Managers::GameManager::Instance(); }
+    template <class T>
+    static T& Screen() {
+        return *Kalmora::Core::UIModule::Instance()->Get<T>();
+    }
+    // The level reports its own end, as its last kill or its timer would.
+    void EndLevel(bool won) { Levels().CurrentLevel->Completed.Invoke(won); }
+    bool Shown(const char* path) {
+        engine::GameObject* go = pilot.world->Find(path);
+        return go && go->activeInHierarchy();
+    }
+
+    GamePilot pilot;
+    // Levels loaded since the first one.
+    int loaded = 0;
+    engine::Delegate<> loads{&loaded, [this] { ++loaded; }};
+};
+
+TEST_F(ResultChains, AWonLevelOpensTheVictoryPopupThenTheMapThenTheNextLevel) {
+    EndLevel(true);
+    EXPECT_EQ(Datas::PlayerData::LastPlayedLevel(), 1) << "the win is saved at once";
+    pilot.Frames(4 * kSecond + 50);
+    EXPECT_FALSE(Ui().IsActive(Screen<ViewModels::VictoryViewModel>())) << "not before 5 s";
+    pilot.Frames(20);
+    ASSERT_TRUE(Ui().IsActive(Screen<ViewModels::VictoryViewModel>())) << "the victory popup opens after 5 s";
+    EXPECT_TRUE(Game().Paused.Value());
+
+    pilot.Frames(2 * kSecond);
+    ASSERT_TRUE(pilot.Press("Progression/PopupCanvas/Victory/Content/Continue"));
+    ASSERT_TRUE(pilot.RunUntil([&] { return Shown("Progression/MapCanvas/LevelMap"); }, 10 * kSecond))
+        << "the continue leads to the level map";
+    ASSERT_TRUE(pilot.RunUntil([&] { return pilot.FindButton("Progression/MapCanvas/LevelMap/Hud/Continue"); },
+                               10 * kSecond));
+    ASSERT_TRUE(pilot.Press("Progression/MapCanvas/LevelMap/Hud/Continue"));
+    ASSERT_TRUE(pilot.RunUntil([&] { return !Shown("Progression/MapCanvas/LevelMap"); }, 5 * kSecond));
+    pilot.Frames(2 * kSecond);
+    EXPECT_FALSE(Ui().IsActive(Screen<ViewModels::VictoryViewModel>()));
+    ASSERT_NE(Levels().CurrentLevel.get(), nullptr);
+    EXPECT_EQ(loaded, 1) << "the next level is loaded";
+    EXPECT_EQ(Datas::PlayerData::LastPlayedLevel(), 1);
+    EXPECT_FALSE(Game().Paused.Value());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(Ui()._fade->gameObject().activeSelf());
+}
+
+// A full piggy bank whose offer the catalogue does not sell: the chain goes on to the map.
+TEST_F(ResultChains, APiggyBankOfferMissingFromTheCatalogueDoesNotStallTheVictoryChain) {
+    engine::log::Capture log;
+    EndLevel(true);
+    ASSERT_TRUE(pilot.RunUntil([&] { return Ui().IsActive(Screen<ViewModels::VictoryViewModel>()); }, 6 * kSecond));
+    pilot.Frames(2 * kSecond);
+    Models::VictoryModel& victory = *Screen<ViewModels::VictoryViewModel>().Model();
+    victory.TargetMoneyBox.set_Value(2999);
+    victory.CurrentMoneyBox.set_Value(2999);
+    ASSERT_TRUE(pilot.Press("Progression/PopupCanvas/Victory/Content/Continue"));
+    ASSERT_TRUE(pilot.RunUntil([&] { return Shown("Progression/MapCanvas/LevelMap"); }, 10 * kSecond));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "2999_money_box"));
+    pilot.Frames(2 * kSecond);
+    EXPECT_FALSE(Ui().IsActive(Screen<ViewModels::VictoryViewModel>())) << "no popup is left open over the map";
+}
+
+TEST_F(ResultChains, ALostLevelOpensTheDefeatPopupAndItsRetryPlaysTheSameLevelAgain) {
+    EndLevel(false);
+    EndLevel(true);  // a second report of the same level changes nothing
+    EXPECT_EQ(Datas::PlayerData::LastPlayedLevel(), 0);
+    pilot.Frames(3 * kSecond + 45);
+    EXPECT_FALSE(Ui().IsActive(Screen<ViewModels::DefeatViewModel>()));
+    pilot.Frames(10);
+    ASSERT_TRUE(Ui().IsActive(Screen<ViewModels::DefeatViewModel>())) << "the defeat popup opens after 3.85 s";
+
+    ASSERT_TRUE(pilot.RunUntil([&] { return pilot.FindButton("Progression/PopupCanvas/Defeat/Content/Retry"); },
+                               5 * kSecond));
+    ASSERT_TRUE(pilot.Press("Progression/PopupCanvas/Defeat/Content/Retry"));
+    pilot.Frames(5 * kSecond);
+    EXPECT_FALSE(Ui().IsActive(Screen<ViewModels::DefeatViewModel>()));
+    ASSERT_NE(Levels().CurrentLevel.get(), nullptr);
+    EXPECT_EQ(loaded, 1) << "a fresh copy of the level";
+    EXPECT_EQ(Datas::PlayerData::LastPlayedLevel(), 0) << "the same level";
+    EXPECT_FALSE(Game().Paused.Value());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(ResultChains, ARestartFromTheSettingsPopupDuringTheVictoryDelayLeavesNoStaleVictoryPopup) {
+    EndLevel(true);
+    pilot.Frames(2 * kSecond);
+    Screen<ViewModels::SettingsViewModel>().Open();  // the top bar's settings button
+    pilot.Frames(kSecond / 2);
+    ASSERT_TRUE(pilot.Press("Flow/PopupCanvas/SettingsPopup/Content/RestartButton"));
+    pilot.Frames(8 * kSecond);
+    EXPECT_FALSE(Ui().IsActive(Screen<ViewModels::VictoryViewModel>())) << "the pending victory popup was called off";
+    EXPECT_FALSE(Ui().AnyPopupActive());
+    EXPECT_FALSE(Game().Paused.Value());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_NE(Levels().CurrentLevel.get(), nullptr);
+}
+
+}  // namespace
+}  // namespace hf::test

@@ -1,0 +1,167 @@
+// The authored levels, played through the level manager with the real player helicopter: every
+// level is a short place of three to six covers, the ordered levels use all six weapon modes
+// between them, the first one teaches the sniper rifle, and the helicopter flies each path cover
+// by cover, opening the rig of each cover's weapon mode.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/WorldFixture.h"
+#include "core/data/PlayerData.h"
+#include "core/startup/GameTypes.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Registry.h"
+#include "engine/data/Resources.h"
+#include "engine/kits/WaypointMover.h"
+#include "engine/platform/Preferences.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "gameplay/enemies/EnemyController.h"
+#include "core/data/WeaponItem.h"
+#include "core/data/ArmorItem.h"
+#include "economy/inventory/InventoryManager.h"
+#include "economy/shop/ShopManager.h"
+#include "gameplay/enemies/EnemyManager.h"
+#include "gameplay/levels/CoverBehaviour.h"
+#include "gameplay/levels/LevelBehaviour.h"
+#include "gameplay/levels/LevelManager.h"
+#include "gameplay/levels/WayPointController.h"
+#include "gameplay/player/PlayerController.h"
+
+namespace {
+
+using Behaviours::WeaponType;
+
+class LevelContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Managers::RegisterGameTypes(engine::Registry::Instance());
+        store_ = engine::PreferencesStore::OpenInMemory();
+        engine::PlayerPrefs::Use(store_.get());
+        engine::SetActiveWallClock(&tw.clock());
+        Managers::LevelManager::ResetForTests();
+        Managers::EnemyManager::ResetForTests();
+        Managers::ShopManager::ResetForTests();
+        Managers::InventoryManager::ResetForTests();
+        Behaviours::LevelBehaviour::ResetForTests();
+        const engine::Template* section = engine::Resources::LoadTemplate("Scene/Gameplay");
+        ASSERT_NE(section, nullptr);
+        engine::Instantiate(*section);
+        manager = Managers::LevelManager::Instance().get();
+        player = Controller::PlayerController::player.get();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_NE(player, nullptr);
+        enemies = &tw.Make("Enemies").AddComponent<Managers::EnemyManager>();
+        tw.Frames(1);
+    }
+    void TearDown() override {
+        Controller::PlayerController::player.reset();
+        engine::SetActiveWallClock(nullptr);
+        engine::PlayerPrefs::Use(nullptr);
+    }
+
+    std::vector<WeaponType> CoverModes() const {
+        std::vector<WeaponType> modes;
+        for (const auto& cover : manager->CurrentLevel->playerWaypoint->coverIniList) modes.push_back(cover->weaponType);
+        return modes;
+    }
+
+    hf::test::TestWorld tw;
+    Managers::LevelManager* manager = nullptr;
+    Controller::PlayerController* player = nullptr;
+    Managers::EnemyManager* enemies = nullptr;
+
+private:
+    std::unique_ptr<engine::PreferencesStore> store_;
+};
+
+TEST_F(LevelContentTest, OrderedLevelsCoverEveryWeaponModeAndTheFirstTeachesTheSniper) {
+    ASSERT_GE(manager->levelNameList.size(), 6u);
+    ASSERT_GE(manager->loopedLevelNameList.size(), 2u);
+    std::set<WeaponType> used;
+    const std::size_t all = manager->levelNameList.size() + manager->loopedLevelNameList.size();
+    for (std::size_t index = 0; index < all; ++index) {
+        Datas::PlayerData::SetLastPlayedLevel(static_cast<int>(index));
+        engine::log::Capture log;
+        manager->LoadLevel();
+        ASSERT_TRUE(manager->CurrentLevel) << "level index " << index;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << manager->LevelNameFor(static_cast<int>(index));
+        engine::NavMeshSurface* ground = manager->CurrentLevel->navMeshSurfaces.get();
+        ASSERT_NE(ground, nullptr) << "enemies walk on the level's navigation mesh";
+        EXPECT_TRUE(ground->hasData());
+        engine::Vector3 onMesh;
+        for (const auto& group : Controller::EnemyController::enemy->enemyPosList)
+            EXPECT_TRUE(ground->SamplePosition(group->transform().position(), 2.0f, onMesh)) << group->name();
+        std::vector<WeaponType> modes = CoverModes();
+        ASSERT_FALSE(modes.empty());
+        EXPECT_EQ(modes.back(), WeaponType::Default) << "the path ends at the dummy cover";
+        modes.pop_back();
+        EXPECT_GE(modes.size(), 3u);
+        EXPECT_LE(modes.size(), 6u);
+        if (index == 0) {
+            for (WeaponType m : modes) EXPECT_EQ(m, WeaponType::SniperRifle) << "the sniper tutorial level";
+        }
+        if (index < manager->levelNameList.size()) used.insert(modes.begin(), modes.end());
+        tw.Frames(1);
+    }
+    EXPECT_EQ(used.size(), 6u) << "all six weapon modes between the ordered levels";
+}
+
+TEST_F(LevelContentTest, TheHelicopterFliesEachLevelCoverByCoverWithTheRigOfEachMode) {
+    const int count = static_cast<int>(manager->levelNameList.size() + manager->loopedLevelNameList.size());
+    for (int index = 0; index < count; ++index) {
+        Datas::PlayerData::SetLastPlayedLevel(index);
+        manager->LoadLevel();
+        const std::vector<WeaponType> expected = CoverModes();
+        auto* mover = player->GetComponent<engine::WaypointMover>();
+        std::vector<WeaponType> reached;
+        for (std::size_t cover = 0; cover + 1 < expected.size(); ++cover) {
+            for (int frame = 0; frame < 60 * 20 && !player->isGunControl; ++frame) tw.Frames(1);
+            ASSERT_TRUE(player->isGunControl) << manager->LevelNameFor(index) << " cover " << cover;
+            reached.push_back(player->currentWeapon);
+            player->StartCoroutine(player->FPSOpen(0.0f));
+            tw.Frames(70);
+            const auto& rig = player->weapons[static_cast<std::size_t>(player->currentWeapon)];
+            ASSERT_TRUE(rig);
+            EXPECT_TRUE(rig->activeSelf()) << "the rig of the cover's mode is in the player's hands";
+            EXPECT_FALSE(player->tpsCharacter->activeSelf());
+            enemies->currentLevel_enemyCounter = static_cast<int>(expected.size() - 2 - cover) + 1;
+            player->StartCoroutine(player->OpenTps(1.0f));
+            tw.Frames(70);
+            EXPECT_FALSE(rig->activeSelf());
+            EXPECT_TRUE(mover->isMoving() || mover->isPaused());
+        }
+        reached.push_back(WeaponType::Default);
+        EXPECT_EQ(reached, expected) << manager->LevelNameFor(index);
+        player->PlayerReset();
+    }
+}
+
+TEST_F(LevelContentTest, AWrongOrEmptySelectionIsRepairedToTheKindsDefaultItem) {
+    engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Economy"));
+    tw.Frames(1);
+    ASSERT_TRUE(Managers::InventoryManager::Instance());
+    ASSERT_TRUE(Managers::ShopManager::Instance());
+    Managers::InventoryManager::Instance()->Initialize();
+    Managers::ShopManager::Instance()->Initialize();
+    manager->LoadLevel();
+    Behaviours::LevelBehaviour& level = *manager->CurrentLevel;
+
+    Datas::PlayerData::SetSelectedGrenadeLauncher("100");  // a sniper rifle
+    const Items::WeaponItem* grenade = level.GetSelectedWeapon(Enumerations::ItemType::GrenadeGun);
+    EXPECT_EQ(Datas::PlayerData::SelectedGrenadeLauncher(), "200");
+    ASSERT_NE(grenade, nullptr) << "the default launcher is unlocked and owned";
+    EXPECT_EQ(grenade->id, "200");
+
+    Datas::PlayerData::SetSelectedArmor("  ");
+    const Items::ArmorItem* armour = level.GetSelectedArmor(Enumerations::ItemType::Armor);
+    EXPECT_EQ(Datas::PlayerData::SelectedArmor(), "300");
+    EXPECT_NE(armour, nullptr);
+    EXPECT_EQ(level.GetSelectedWeapon(Enumerations::ItemType::Armor), nullptr) << "armour is no weapon";
+}
+
+}  // namespace
