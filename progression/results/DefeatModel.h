@@ -47,7 +47,13 @@ public:
     // A continue video was requested in this opening and has not failed.
     bool rewardShow = false;
 
+    // CanWatchAd follows the ad facade's rewarded-video availability from now on (set at once
+    // from it), until DisposeAdState. Called by the defeat opener; a second call adds nothing.
+    void InitializeAdState();
+    void DisposeAdState();
     void OnRewardedVideoReadyStatusChanged(bool isReady);
+    // The continue button: BeginContinue, then a rewarded video "DefeatRewardVideo".
+    void Continue();
     // The continue button's request of a continue video: input locked, AdSuccess cleared,
     // rewardShow set until the request fails.
     void BeginContinue();
@@ -67,6 +73,8 @@ private:
 
     // The continue video of this request succeeded.
     bool continueSucceeded_ = false;
+    // Subscribed to the ad facade's ready-status event.
+    bool subscribed_ = false;
 };
 
 }  // namespace Models
