@@ -7,9 +7,11 @@
 #include "economy/offers/OfferWallViewModel.h"
 #include "economy/offers/OfferItemModel.h"
 #include "economy/purchases/PurchaseGrantJournal.h"
+#include "economy/shop/RegisteredScreen.h"
 #include "engine/core/World.h"
 #include "engine/data/Registry.h"
 #include "engine/ui/Selectable.h"
+#include "progression/results/TopBar.h"
 
 namespace Models {
 
@@ -45,7 +47,7 @@ bool OfferWallManager::TryGetOfferProgress(int level, const Items::OfferItem*& o
     if (!entry || !entry->offerItem) return false;
     offer = entry->offerItem;
     // The offer popup's current offer becomes this one, whether or not the popup then opens.
-    if (auto* popup = engine::World::Current().FindObjectOfType<ViewModels::OfferWallViewModel>(true)) {
+    if (auto* popup = Economy::RegisteredScreen<ViewModels::OfferWallViewModel>()) {
         popup->offerType = offer->offerType;
         popup->offerID = offer->discountOfferID;
         popup->staticiapID = offer->id;
@@ -75,8 +77,9 @@ bool OfferWallManager::OfferBuyComplete(std::string_view productId, std::string_
         grant.Int("MoneyBoxDiamond", PlayerData::MoneyBoxDiamond(), 0, &PlayerData::SetMoneyBoxDiamond);
     const bool granted = Controller::PurchaseGrantJournal::Grant(transactionId, grant);
     if (inventory) inventory->Initialize();  // reread the owned items the grant wrote
+    Progression::TopBar::SetDiamond(PlayerData::Diamond());
     // An open offer popup shows the grant and closes.
-    auto* popup = engine::World::Current().FindObjectOfType<ViewModels::OfferWallViewModel>(true);
+    auto* popup = Economy::RegisteredScreen<ViewModels::OfferWallViewModel>();
     if (granted && popup && popup->View() && popup->View()->IsOpened()) {
         if (auto* coins = engine::World::Current().FindObjectOfType<Managers::CoinsManager>()) {
             const Views::OfferWallView* view = popup->View();

@@ -13,6 +13,7 @@
 #include "economy/purchases/PurchaseGrantJournal.h"
 #include "economy/purchases/PurchaseSheet.h"
 #include "economy/purchases/ShopControls.h"
+#include "economy/shop/RegisteredScreen.h"
 #include "economy/shop/ShopManager.h"
 #include "core/data/ArmorItem.h"
 #include "core/data/WeaponItem.h"
@@ -22,6 +23,7 @@
 #include "engine/platform/Application.h"
 #include "engine/data/Registry.h"
 #include "engine/platform/CurrencyFormat.h"
+#include "progression/results/TopBar.h"
 #include "sdk/purchasing/SimulatedStore.h"
 #include "sdk/purchasing/Store.h"
 #include "sdk/purchasing/StoreController.h"
@@ -53,6 +55,8 @@ void IApController::Awake() {
         return;
     }
     instance = engine::Ref<IApController>(this);
+    // Kept across scene loads, which only root objects survive: it leaves its scene section.
+    if (transform().parent()) transform().SetParent(nullptr, true);
     engine::World::Current().DontDestroyOnLoad(gameObject());
     // A grant cut by a killed game is finished before anything else reads the balances.
     if (PurchaseGrantJournal::Recover()) ReloadOwnedItems();
@@ -134,9 +138,7 @@ void IApController::BuyProductID(std::string_view productId) {
 }
 
 void IApController::OpenUILoading(bool /*state*/) {
-    // Only a registered overlay (the screen registry initialized it) can open.
-    auto* overlay = engine::World::Current().FindObjectOfType<ViewModels::IapLoadingViewModel>(true);
-    if (overlay && overlay->Model()) overlay->Open();
+    if (auto* overlay = Economy::RegisteredScreen<ViewModels::IapLoadingViewModel>()) overlay->Open();
 }
 
 void IApController::RestorePurchases() {
@@ -227,6 +229,8 @@ void IApController::GrantPack(const Datas::BundleData& pack, const Purchasing::P
     if (!PurchaseGrantJournal::Grant(product.transactionID, grant)) return;  // granted on an earlier delivery
 
     ReloadOwnedItems();
+    Progression::TopBar::SetMoney(PlayerData::Coin());
+    Progression::TopBar::SetDiamond(PlayerData::Diamond());
     if (group && shop) {
         // The pack's weapon and armour are shown in the shop from now on, and worn at once.
         if (group->weaponData) group->weaponData->consumable = true;
@@ -237,8 +241,7 @@ void IApController::GrantPack(const Datas::BundleData& pack, const Purchasing::P
     if (noAds)
         if (auto controls = Controls::ShopControls::Instance()) controls->InvokeNoAdsBought();
     // The store-packs popup, when the scene has one, shows the purchase on the pack's card.
-    if (auto* packs = engine::World::Current().FindObjectOfType<ViewModels::BundleViewModel>(true))
-        packs->OnPurchaseComplate(pack.purchaseID);
+    if (auto* packs = Economy::RegisteredScreen<ViewModels::BundleViewModel>()) packs->OnPurchaseComplate(pack.purchaseID);
 }
 
 void IApController::GrantNoAds(const Purchasing::Product& product) {

@@ -253,7 +253,7 @@ void ShopViewModel::UpdateSelectedItem(bool init, std::string_view itemId) {
     if (entry) ItemStatsData(*entry);
     if (!entry || !entry->item) return;
     if (owned) {
-        Show(v->moneyImageDisplay ? engine::Ref<engine::GameObject>(&v->moneyImageDisplay->gameObject()) : engine::Ref<engine::GameObject>{}, false);
+        if (v->moneyImageDisplay) v->moneyImageDisplay->gameObject().SetActive(false);
         if (v->moneyTextDisplay) {
             v->moneyTextDisplay->color = positiveFeedbackColor;
             v->moneyTextDisplay->set_text(Localized("Selected"));

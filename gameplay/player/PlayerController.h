@@ -139,6 +139,13 @@ public:
     // groups left is lost when health is used up, under the clip rule when the clip is empty;
     // nothing (no rule) when neither rule is set.
     static std::optional<bool> EndOfPathResult(bool healthRule, bool clipRule, bool groupsLeft, float health, int clip);
+    // Shows the skip-flight button over a long leg (more than kSkipLeg metres) while a rewarded
+    // video is ready, and hides it within 0.2 s of coming that close to the next waypoint.
+    engine::Routine DistanceCoverBetween();
+    // The skip-flight button: after a rewarded video, a fade puts the helicopter on the next
+    // waypoint and opens the aiming view there.
+    void SkipButtonControl();
+    static constexpr float kSkipLeg = 20.0f;
     // The fly-away at the end of a won level; VICTORY is not read.
     engine::Routine VictoryTps(bool victory);
     // The crash of the helicopter.
@@ -204,6 +211,9 @@ private:
     static engine::GameObject* ZoomCrossHair(Managers::UIManager& ui);
     static engine::GameObject* TapToPlay(Managers::UIManager& ui);
     static engine::GameObject* SkipButton(Managers::UIManager& ui);
+    bool SkipShown() const;
+    void ArriveBySkip();
+
     // The aiming view is opening: further taps wait for it.
     bool fpsOpening_ = false;
 };

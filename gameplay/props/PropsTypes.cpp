@@ -7,6 +7,10 @@
 #include "gameplay/props/FallingObstacles.h"
 #include "gameplay/props/Rotator.h"
 #include "gameplay/props/TriggerEnter.h"
+#include "gameplay/props/decorations/Click.h"
+#include "gameplay/props/decorations/Rotator.h"
+#include "gameplay/props/decorations/TankScript.h"
+#include "gameplay/props/decorations/TextureScroll.h"
 
 namespace Registration {
 
@@ -18,6 +22,11 @@ void RegisterPropsTypes(engine::Registry& registry) {
     Miscellaneous::FallingObstacles::Reflect(registry);
     Miscellaneous::Rotator::Reflect(registry);
     TriggerEnter::Reflect(registry);
+    // Scene decorations.
+    TankScript::Reflect(registry);
+    TextureScroll::Reflect(registry);
+    ::Rotator::Reflect(registry);
+    Click::Reflect(registry);
 }
 
 }  // namespace Registration

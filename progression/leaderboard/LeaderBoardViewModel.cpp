@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/flow/UIManager.h"
 #include "core/media/LocalizationManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -29,7 +30,8 @@ void LeaderBoardViewModel::Reflect(engine::Registry& registry) {
         .Field("LeagueMapInd", &LeaderBoardViewModel::LeagueMapInd)
         .Method("OrderBoard", &LeaderBoardViewModel::OrderBoard)
         .Method("DestroyBoard", &LeaderBoardViewModel::DestroyBoard)
-        .Method("ShowWithAnim", &LeaderBoardViewModel::ShowWithAnim);
+        .Method("ShowWithAnim", &LeaderBoardViewModel::ShowWithAnim)
+        .Method("OpenLeaderBoard", &LeaderBoardViewModel::OpenLeaderBoard);
 }
 
 void LeaderBoardViewModel::Awake() { LoadNames(); }
@@ -177,6 +179,13 @@ void LeaderBoardViewModel::ShowWithAnim() {
         }
         duration += 0.5f;
     }
+}
+
+void LeaderBoardViewModel::OpenLeaderBoard() { StartCoroutine(OpenLater()); }
+
+engine::Routine LeaderBoardViewModel::OpenLater() {
+    co_await engine::WaitForSeconds{1.0f};
+    if (auto ui = Managers::UIManager::Instance()) ui->ShowLeaderBoard({});
 }
 
 void LeaderBoardViewModel::Bind() {

@@ -10,10 +10,12 @@
 #include "core/startup/GameTypes.h"
 #include "core/ui/UIModule.h"
 #include "engine/data/Content.h"
+#include "engine/data/Instantiate.h"
 #include "engine/data/Registry.h"
 #include "engine/render/Outline.h"
 #include "gameplay/enemies/BattleFixture.h"
 #include "gameplay/killcam/AsActionCamera.h"
+#include "gameplay/props/ExplosionMine.h"
 #include "gameplay/props/ExplosionMulti.h"
 #include "gameplay/props/ExplosionObjects.h"
 #include "progression/results/VictoryModel.h"
@@ -264,6 +266,51 @@ TEST_F(ExplosionObjectsTest, ExplosionCountFollowsTheWeaponMode) {
     tw.Frames(1);
     Shoot(prop, 10);
     for (const Case& c : cases) EXPECT_EQ(c.count(), 1);
+}
+
+TEST_F(ExplosionObjectsTest, ContentBarrelThrowsTheCrateBesideIt) {
+    engine::GameObject* barrel = engine::Instantiate(engine::TemplateRef("Prefabs/Props/ExplosiveBarrel"),
+                                                     {0.0f, 0.0f, 10.0f}, engine::Quaternion::identity);
+    engine::GameObject* crate = engine::Instantiate(engine::TemplateRef("Prefabs/Props/LooseCrate"),
+                                                    {2.0f, 0.0f, 10.0f}, engine::Quaternion::identity);
+    ASSERT_NE(barrel, nullptr);
+    ASSERT_NE(crate, nullptr);
+    tw.Frames(1);
+    auto& prop = *barrel->GetComponent<ExplosionObjects>();
+    Shoot(prop, 30);
+    EXPECT_TRUE(prop.exploded());
+    EXPECT_FALSE(crate->GetComponent<engine::Rigidbody>()->isKinematic());
+    tw.Frames(3);
+    EXPECT_GT(crate->GetComponent<engine::Rigidbody>()->velocity().magnitude(), 1.0f);
+}
+
+TEST_F(ExplosionObjectsTest, ContentBarrelGroupGoesOffAtTheThirdBarrelAndEveryBarrelPays) {
+    engine::GameObject* group = engine::Instantiate(engine::TemplateRef("Prefabs/Props/BarrelGroup"),
+                                                    {0.0f, 0.0f, 10.0f}, engine::Quaternion::identity);
+    ASSERT_NE(group, nullptr);
+    tw.Frames(1);
+    auto barrels = group->GetComponentsInChildren<ExplosionObjects>();
+    ASSERT_EQ(barrels.size(), 3u);
+    for (auto* barrel : barrels) {
+        EXPECT_TRUE(barrel->explosionMulti);
+        EXPECT_FALSE(barrel->exploded());
+        Shoot(*barrel, 1);
+    }
+    EXPECT_TRUE(barrels.back()->exploded());
+    EXPECT_EQ(ExMoney(), 3 * ExplosionObjects::kExplosionMoney);
+    EXPECT_EQ(PlayerData::SniperExplosionShotCount(), 1);
+}
+
+TEST_F(ExplosionObjectsTest, ContentMinePlacesItsBlastOnceWhenShot) {
+    engine::GameObject* mine = engine::Instantiate(engine::TemplateRef("Prefabs/Props/Mine"), {0.0f, 0.0f, 10.0f},
+                                                   engine::Quaternion::identity);
+    ASSERT_NE(mine, nullptr);
+    tw.Frames(1);
+    auto& zone = *mine->GetComponent<Miscellaneous::ExplosionMine>();
+    ASSERT_TRUE(zone.explosionPos);
+    zone.OnHit(HitOn(zone, {0.0f, 0.1f, 9.8f}), StillBullet(10));
+    zone.OnHit(HitOn(zone, {0.0f, 0.1f, 9.8f}), StillBullet(10));
+    EXPECT_EQ(zone.explosionPos->childCount(), 1);
 }
 
 }  // namespace
