@@ -331,9 +331,13 @@ void UIManager::MissionPopupOpen(Callback /*onPopupClosed*/) {
     auto ads = Controls::AdControls::Instance();
     missions->Model()->CanWatchAds.set_Value(ads && ads->RewardedVideoReady());
     missions->Open();
+    if (Views::MapView* map = _mapView.get())
+        if (auto* tutorial = map->missionTutorialPanel.get(); tutorial && tutorial->activeSelf()) tutorial->SetActive(false);
 }
 
 void UIManager::DailyRewardPopupOpen(Callback /*onPopupClosed*/) {
+    if (Views::MapView* map = _mapView.get())
+        if (auto* badge = map->DailyNotificationObje.get()) badge->SetActive(false);
     auto daily = Screen<ViewModels::DailyRewardViewModel>();
     if (!daily || !daily->Model()) return;
     if (daily->Model()->playedDay() < kDailyRewardDays + 1) daily->Open();
