@@ -77,6 +77,8 @@ void TopBarViewModel::Bind() {
     model->VisionButtonState.Subscribe(Handler(this, &TopBarViewModel::VisionButtonState));
     model->VisionText.Subscribe(Handler(this, &TopBarViewModel::VisionText));
     model->Health.Subscribe(Handler(this, &TopBarViewModel::HealthChanged));
+    // The ammunition block belongs to the clip rule.
+    ShowObject(view->clipObj, Controller::PlayerController::ClipRule());
     model->Level.Subscribe(Handler(this, &TopBarViewModel::OnLevelChanged));
     if (auto localization = Managers::LocalizationManager::Instance())
         localization->TableChanged.Add(engine::Delegate<const Localization::StringTable&>(
