@@ -85,6 +85,17 @@ TEST_F(TopBarTest, WithoutTheClipRuleTheAmmunitionBlockStaysHidden) {
     EXPECT_FALSE(view->clipObj->activeSelf());
 }
 
+TEST_F(TopBarTest, TheShopButtonTogglesTheMoneyIndicatorOnceAlsoAfterTheBarIsOpenedAgain) {
+    Models::TopBarModel& model = *vm->Model();
+    vm->Close();
+    vm->Open();
+    model.ShowMoney.set_Value(false);
+    view->moneyIndicatorShopButton->onClick.Invoke();
+    EXPECT_TRUE(model.ShowMoney.Value());
+    view->moneyIndicatorShopButton->onClick.Invoke();
+    EXPECT_FALSE(model.ShowMoney.Value());
+}
+
 TEST_F(TopBarTest, TheTimerShowsWholeSecondsRounded) {
     Managers::LevelManager& manager = tw.Make("Managers").AddComponent<Managers::LevelManager>();
     manager.Timer = 59.6f;
