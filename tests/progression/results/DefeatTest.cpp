@@ -6,13 +6,13 @@
 
 #include "core/flow/GameManager.h"
 #include "engine/core/DateTime.h"
-#include "services/ads/AdControls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "progression/ProgressionFixture.h"
 #include "progression/results/DefeatModel.h"
 #include "progression/results/DefeatView.h"
 #include "progression/results/DefeatViewModel.h"
+#include "services/ads/AdControls.h"
 
 namespace {
 
