@@ -13,6 +13,7 @@
 #include "core/flow/UIManager.h"
 #include "core/media/SettingsViewModel.h"
 #include "core/ui/UIModule.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
@@ -80,6 +81,22 @@ TEST_F(ResultChains, AWonLevelOpensTheVictoryPopupThenTheMapThenTheNextLevel) {
     EXPECT_FALSE(Game().Paused.Value());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(Ui()._fade->gameObject().activeSelf());
+}
+
+// A full piggy bank whose offer the catalogue does not sell: the chain goes on to the map.
+TEST_F(ResultChains, APiggyBankOfferMissingFromTheCatalogueDoesNotStallTheVictoryChain) {
+    engine::log::Capture log;
+    EndLevel(true);
+    ASSERT_TRUE(pilot.RunUntil([&] { return Ui().IsActive(Screen<ViewModels::VictoryViewModel>()); }, 6 * kSecond));
+    pilot.Frames(2 * kSecond);
+    Models::VictoryModel& victory = *Screen<ViewModels::VictoryViewModel>().Model();
+    victory.TargetMoneyBox.set_Value(2999);
+    victory.CurrentMoneyBox.set_Value(2999);
+    ASSERT_TRUE(pilot.Press("Progression/PopupCanvas/Victory/Content/Continue"));
+    ASSERT_TRUE(pilot.RunUntil([&] { return Shown("Progression/MapCanvas/LevelMap"); }, 10 * kSecond));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "2999_money_box"));
+    pilot.Frames(2 * kSecond);
+    EXPECT_FALSE(Ui().IsActive(Screen<ViewModels::VictoryViewModel>())) << "no popup is left open over the map";
 }
 
 TEST_F(ResultChains, ALostLevelOpensTheDefeatPopupAndItsRetryPlaysTheSameLevelAgain) {
