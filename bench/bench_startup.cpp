@@ -17,7 +17,7 @@ void BM_StartToFirstLevelFrame(benchmark::State& state) {
     engine::log::SetConsoleLevel(engine::LogLevel::Error);
     for (auto _ : state) {
         hf::test::GamePilot pilot;
-        if (!pilot.Boot() || !pilot.RunUntilScene("Game", kSplashFrames)) {
+        if (!pilot.Boot() || !pilot.PlayToGame(kSplashFrames)) {
             state.SkipWithError("the game scene did not open");
             break;
         }
@@ -30,7 +30,7 @@ BENCHMARK(BM_StartToFirstLevelFrame)->Unit(benchmark::kMillisecond);
 void BM_IdleGameFrame(benchmark::State& state) {
     engine::log::SetConsoleLevel(engine::LogLevel::Error);
     hf::test::GamePilot pilot;
-    if (!pilot.Boot() || !pilot.RunUntilScene("Game", kSplashFrames)) {
+    if (!pilot.Boot() || !pilot.PlayToGame(kSplashFrames)) {
         state.SkipWithError("the game scene did not open");
         return;
     }

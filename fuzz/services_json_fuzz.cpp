@@ -1,5 +1,6 @@
-// Fuzz target for the JSON the game reads from outside: the consent-configuration reply and the
-// remote test-user list. Each input goes through both strict readers; whatever one accepts must
+// Fuzz target for the JSON the game reads from outside: the consent-configuration reply, the
+// remote test-user list and the cross-promotion campaign list. Each input goes through the three
+// strict readers; whatever one accepts must
 // survive a write and a second read unchanged, and whatever it refuses must leave its output as
 // it was. A broken invariant traps, so libFuzzer records the input.
 
@@ -13,6 +14,7 @@
 #include "engine/data/Registry.h"
 #include "services/ads/MedTesters.h"
 #include "services/consent/GDPRConsent.h"
+#include "services/xpromo/XPromotion.h"
 
 namespace {
 
@@ -52,12 +54,32 @@ void Testers(std::string_view text) {
     }
 }
 
+void Campaigns(std::string_view text) {
+    XPromotion::Xpromo_campaignsList out;
+    std::string error;
+    if (!XPromotion::ParseCampaigns(text, out, &error)) {
+        Check(out.xpromo_campaigns.empty());
+        Check(!error.empty());
+        return;
+    }
+    for (const auto& c : out.xpromo_campaigns) Check(XPromotion::IsAcceptedUrl(c.store_url) && XPromotion::IsAcceptedUrl(c.creative_url));
+    XPromotion::Xpromo_campaignsList again;
+    Check(XPromotion::ParseCampaigns(engine::JsonUtility::ToJson(out), again, nullptr));
+    Check(again.xpromo_campaigns.size() == out.xpromo_campaigns.size());
+    for (std::size_t i = 0; i < out.xpromo_campaigns.size(); ++i) {
+        Check(again.xpromo_campaigns[i].campaign_name == out.xpromo_campaigns[i].campaign_name);
+        Check(again.xpromo_campaigns[i].store_url == out.xpromo_campaigns[i].store_url);
+        Check(again.xpromo_campaigns[i].creative_url == out.xpromo_campaigns[i].creative_url);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::log::SetConsoleEnabled(false);
     GDPRConsent::Reflect(engine::Registry::Instance());
     Managers::MedTesters::Reflect(engine::Registry::Instance());
+    XPromotion::Reflect(engine::Registry::Instance());
     return 0;
 }
 
@@ -65,5 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     Consent(text);
     Testers(text);
+    Campaigns(text);
     return 0;
 }

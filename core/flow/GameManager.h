@@ -10,7 +10,7 @@
 // every 20th, while the player has not rated), then behind a one-second fade to the level map,
 // whose continue fades into the next level. A step whose popup or offer does not exist goes on
 // to the next one instead of stalling the chain. Defeat chain: the defeat popup opens 3.85 s
-// after the loss; its retry, countdown or continue video restarts the level.
+// after the loss; its retry, countdown or continue video ends in its close callback, RetryGame.
 //
 // Retry: the same level again behind a one-second fade. It kills the game's own tweens (screen
 // transitions, the fade cover and number counts are spared, so no screen is left half-open) and
@@ -29,8 +29,15 @@
 // The game scene lists the flow section last, so the objects of every other section exist (and
 // have woken) when InitializeGame runs at the game manager's creation.
 //
+// Ad placements: every rewarded video the game manager asks for goes through ShowRewardedVideo
+// (one request at a time); interstitials go through ShowInterstitial, which applies the pacing
+// (InterstitialPacing): none while the game has never been opened before, and only when one is
+// ready, more than 20 s after the last rewarded video reported back, more than 180 s after the
+// first start and more than 30 s after the last interstitial.
+//
 // Main thread only.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +45,7 @@
 #include "core/util/SingletonBehaviour.h"
 #include "core/ui/ViewModel.h"
 #include "core/util/Subject.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -102,6 +110,17 @@ public:
     // Defeats since the game scene started or since the defeat offer was last shown.
     int defeatCount() const { return _defeatCount; }
 
+    // One rewarded video at a time: with one ready and none outstanding the ad facade shows it,
+    // and each callback runs when the facade reports back (a watched video reports its success,
+    // then its failure). Otherwise ONFAILURE runs at once.
+    void ShowRewardedVideo(std::function<void()> onSuccess, std::function<void()> onFailure, std::string tag);
+    // An interstitial with TAG, when the pacing allows it.
+    void ShowInterstitial(std::string tag);
+    // Reads the pacing text into the ad facade's delays.
+    void setCapDelay();
+    bool rewardedRequestOutstanding() const { return _requestedRewardedVideo; }
+    const engine::DateTime& lastInterstitialDate() const { return _lastIntersWatchedDate; }
+
     // (init, value); init is ignored.
     void OnPauseStateChanged(bool init, bool value);
     // Sets Paused, at the next physics step, to whether a popup is open.
@@ -132,6 +151,11 @@ private:
     bool _levelResultTaken = false;
     engine::RoutineHandle _pauseRoutine;
     engine::RoutineHandle _recoverFromFalsePauseRoutine;
+    bool _requestedRewardedVideo = false;
+    // When the last rewarded request reported back, and when the last interstitial was shown;
+    // the earliest date until then.
+    engine::DateTime _lastRewardedWatchedDate = engine::DateTime::MinValue;
+    engine::DateTime _lastIntersWatchedDate = engine::DateTime::MinValue;
     bool subscribed_ = false;
 };
 

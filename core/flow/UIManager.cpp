@@ -11,15 +11,25 @@
 #include "core/media/AudioManager.h"
 #include "core/media/SettingsViewModel.h"
 #include "core/ui/UIModule.h"
+#include "economy/inventory/InventoryManager.h"
+#include "economy/offers/OfferView.h"
+#include "economy/offers/OfferWallManager.h"
+#include "economy/offers/OfferWallViewModel.h"
+#include "economy/shop/ShopViewModel.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/data/Registry.h"
 #include "gameplay/hud/TopBarViewModel.h"
 #include "progression/daily/DailyRewardViewModel.h"
+#include "progression/leaderboard/LeaderBoardViewModel.h"
 #include "progression/map/MapView.h"
+#include "progression/missions/MissionViewModel.h"
+#include "progression/rank/RankUpViewModel.h"
 #include "progression/results/DefeatViewModel.h"
 #include "progression/results/VictoryViewModel.h"
-#include "progression/leaderboard/LeaderBoardViewModel.h"
-#include "progression/rank/RankUpViewModel.h"
+#include "progression/targets/TargetViewModel.h"
+#include "services/ads/AdControls.h"
+#include "services/ads/AdManager.h"
 #include "services/rating/RateUsViewModel.h"
 
 namespace Managers {
@@ -76,6 +86,8 @@ void UIManager::InitializeUi() {
 bool UIManager::IsPopup(const ViewModel<>& vm) {
     // By kind, so a screen derived from one of them counts too.
     return dynamic_cast<const ViewModels::SettingsViewModel*>(&vm) || dynamic_cast<const ViewModels::RankUpViewModel*>(&vm) ||
+           dynamic_cast<const ViewModels::ShopViewModel*>(&vm) ||
+           dynamic_cast<const ViewModels::OfferWallViewModel*>(&vm) ||
            dynamic_cast<const ViewModels::VictoryViewModel*>(&vm) ||
            dynamic_cast<const ViewModels::DefeatViewModel*>(&vm) ||
            dynamic_cast<const ViewModels::RateUsViewModel*>(&vm) ||
@@ -173,6 +185,7 @@ void UIManager::ShowVictoryPopup(Callback onPopupClosed, bool immediate) {
     engine::Ref<ViewModels::VictoryViewModel> popup = victory;
     DelayedOpen(immediate ? kDelayedVictoryDelay : kVictoryDelay, [popup] {
         if (Models::TopBarModel* bar = TopBar()) bar->ShowMoney.set_Value(true);
+        if (auto game = GameManager::Instance()) game->ShowInterstitial("Win - Show Interstitial");
         if (popup) popup->Open();
     });
 }
@@ -182,7 +195,11 @@ void UIManager::ShowDefeatPopup(Callback onPopupClosed, bool /*immediate*/) {
     if (!defeat || !defeat->Model()) return Missing("defeat popup", onPopupClosed);
     if (auto board = Screen<ViewModels::LeaderBoardViewModel>(); board && board->Model())
         board->Model()->SaveLeagueData(Datas::PlayerData::CurrentXp() - Models::LeaderBoardModel::DefeatXpLoss);
+    auto ads = Controls::AdControls::Instance();
+    defeat->Model()->CanWatchAd.set_Value(ads && ads->RewardedVideoReady());
     defeat->Model()->closeAction = std::move(onPopupClosed);
+    if (!defeat->Model()->AdSuccess)
+        if (auto game = GameManager::Instance()) game->ShowInterstitial("Defeat Show Interstitial");
     engine::Ref<ViewModels::DefeatViewModel> popup = defeat;
     DelayedOpen(kDefeatDelay, [popup] {
         if (popup) popup->Open();
@@ -195,6 +212,16 @@ void UIManager::ShowMap(Callback onContinueClicked) {
     map->gameObject().SetActive(true);
     map->Initialize(Datas::PlayerData::LastPlayedLevel(), std::move(onContinueClicked));
     if (Models::TopBarModel* bar = TopBar()) bar->LevelIndicatorVisible.set_Value(false);
+    if (auto banner = AdManager::Instance()) banner->ShowBanner();
+    // The offer bound to this level, when its item is not owned yet (or no-ads is not bought).
+    const Items::OfferItem* offer = nullptr;
+    auto offers = OfferWallManager::Instance();
+    if (!offers || !offers->TryGetOfferProgress(Datas::PlayerData::LastPlayedLevel(), offer) || !offer) return;
+    if (offer->offerType != Items::OfferType::victoryOffer && offer->offerType != Items::OfferType::adOffer) return;
+    auto inventory = InventoryManager::Instance();
+    const int owned = inventory ? inventory->GetQuantity(offer->offerType == Items::OfferType::victoryOffer ? offer->id : "0") : 0;
+    if (owned == 0 || (offer->offerType == Items::OfferType::adOffer && !Datas::PlayerData::NoAdsPurchased()))
+        ShowOfferPopup({});
 }
 
 void UIManager::HideMap() {
@@ -204,6 +231,63 @@ void UIManager::HideMap() {
     topBar->Model()->LevelIndicatorVisible.set_Value(true);
     topBar->Model()->Level.set_Value(Datas::PlayerData::LastPlayedLevel() + 1);
     topBar->Open();
+}
+
+void UIManager::ShowShopPopup(Callback onClosed) {
+    auto shop = Screen<ViewModels::ShopViewModel>();
+    if (!shop || !shop->Model()) return Missing("shop", onClosed);
+    Datas::PlayerData::SetDidShopOpen(true);
+    if (auto audio = AudioManager::Instance(); audio && audio->shopContentSource)
+        audio->shopContentSource->mute = AudioManager::Muted();
+    for (const auto& camera : shop->playerCameras)
+        if (camera) camera->SetActive(false);
+    Models::ShopModel& model = *shop->Model();
+    model.customCloseAction = std::move(onClosed);
+    auto ads = Controls::AdControls::Instance();
+    model.CanWatchAds.set_Value(ads && ads->RewardedVideoReady());
+    model.Initialize();
+    if (Models::TopBarModel* bar = TopBar()) bar->ShowMoney.set_Value(true);
+    if (auto* panel = InGamePanel.get()) panel->gameObject().SetActive(false);
+    shop->Open();
+    if (auto banner = AdManager::Instance()) banner->HideBanner();
+}
+
+void UIManager::ShowShopOnTop() {
+    // The flag covers only the shop's own activation: the popup in front stays current.
+    openOnTop = true;
+    engine::Ref<UIManager> self(this);
+    ShowShopPopup([self] {
+        if (!self) return;
+        const auto& active = self->activePopups;
+        const bool overResult = std::find(active.begin(), active.end(), std::type_index(typeid(ViewModels::VictoryViewModel))) !=
+                                active.end();
+        if (overResult)
+            if (Models::TopBarModel* bar = TopBar()) bar->ShowMoney.set_Value(true);
+    });
+    openOnTop = false;
+}
+
+void UIManager::ShowOfferPopup(Callback onPopupClosed) {
+    auto offer = Screen<ViewModels::OfferWallViewModel>();
+    if (!offer || !offer->Model()) return Missing("offer popup", onPopupClosed);
+    offer->Model()->CloseAction = std::move(onPopupClosed);
+    offer->Open();
+}
+
+void UIManager::MoneyOfferShow(const std::string& value, Callback onPopupClosed) {
+    auto popup = Screen<ViewModels::OfferWallViewModel>();
+    auto offers = OfferWallManager::Instance();
+    const Items::OfferItem* offer = offers ? offers->GetOffer(value + "_money_box") : nullptr;
+    if (!offer) return Missing("piggy-bank offer " + value + "_money_box", onPopupClosed);
+    if (!popup || !popup->Model()) return Missing("offer popup", onPopupClosed);
+    popup->Model()->CloseAction = std::move(onPopupClosed);
+    popup->offerID = offer->discountOfferID;
+    popup->offerType = Items::OfferType::moneyBoxOffer;
+    engine::log::Info("Offer: moneybox" + value);
+    if (Views::OfferWallView* view = popup->View())
+        if (auto* card = view->OfferContainer().get()) card->set_Offer(*offer);
+    popup->Open();
+    popup->ShowOffer();
 }
 
 void UIManager::ShowRateUsPopup(Callback onPopupClosed) {
@@ -220,6 +304,22 @@ void UIManager::ShowLeaderBoard(Callback onPopupClosed) {
     board->Model()->Initialize();
     board->Open();
     board->ShowWithAnim();
+}
+
+void UIManager::ShowTargetPopup(Callback onPopupClosed) {
+    auto targets = Screen<ViewModels::TargetViewModel>();
+    if (!targets || !targets->Model()) return Missing("target list", onPopupClosed);
+    targets->Model()->CloseAction = std::move(onPopupClosed);
+    targets->Open();
+}
+
+void UIManager::MissionPopupOpen(Callback /*onPopupClosed*/) {
+    auto missions = Screen<ViewModels::MissionViewModel>();
+    if (!missions || !missions->Model()) return;
+    Datas::PlayerData::SetDidMissionOpen(true);
+    auto ads = Controls::AdControls::Instance();
+    missions->Model()->CanWatchAds.set_Value(ads && ads->RewardedVideoReady());
+    missions->Open();
 }
 
 void UIManager::DailyRewardPopupOpen(Callback /*onPopupClosed*/) {

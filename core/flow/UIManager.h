@@ -23,6 +23,7 @@
 // Main thread only.
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
@@ -107,7 +108,21 @@ public:
     // A popup this scene does not have runs the callback at once (with a warning), so a chain
     // that waits for it goes on.
     void ShowRateUsPopup(Callback onPopupClosed);
+    // The offer popup with its current offer.
+    void ShowOfferPopup(Callback onPopupClosed);
+    // The piggy-bank offer for the target VALUE ("1500" sells "1500_money_box"). Without such an
+    // offer in the catalogue the popup does not open and ONPOPUPCLOSED runs at once.
+    void MoneyOfferShow(const std::string& value, Callback onPopupClosed);
+    // The shop; ONCLOSED runs once it has closed. The cameras of the player are switched off
+    // behind it and the banner hidden.
+    void ShowShopPopup(Callback onClosed);
+    // The shop over the popup in front, which stays open and current; when the shop closes over
+    // the victory popup the money indicator shows again.
+    void ShowShopOnTop();
     void ShowLeaderBoard(Callback onPopupClosed);
+    void ShowTargetPopup(Callback onPopupClosed);
+    // The missions; the callback is not used.
+    void MissionPopupOpen(Callback onPopupClosed = {});
     // Opens the daily reward while days of the calendar are left, else closes it through its
     // model. The callback is not used.
     void DailyRewardPopupOpen(Callback onPopupClosed = {});

@@ -2,11 +2,14 @@
 
 #include "core/data/PlayerData.h"
 #include "core/flow/GameManager.h"
+#include "core/flow/UIManager.h"
 #include "core/media/AudioManager.h"
 #include "core/media/SettingsViewModel.h"
-#include "economy/purchases/IApController.h"
 #include "core/ui/UIModule.h"
+#include "economy/purchases/IApController.h"
 #include "engine/core/GameObject.h"
+#include "gameplay/hud/TopBarViewModel.h"
+#include "services/ads/AdManager.h"
 
 namespace Models {
 
@@ -35,7 +38,16 @@ void SettingsModel::set_Vibrations(bool value) { PlayerData::SetVibrationEnabled
 bool SettingsModel::Restore() const { return PlayerData::RestoreButton(); }
 void SettingsModel::set_Restore(bool value) { PlayerData::SetRestoreButton(value); }
 
+namespace {
+Models::TopBarModel* TopBar() {
+    auto module = Kalmora::Core::UIModule::Instance();
+    auto bar = module ? module->Get<ViewModels::TopBarViewModel>() : engine::Ref<ViewModels::TopBarViewModel>();
+    return bar ? bar->Model() : nullptr;
+}
+}  // namespace
+
 void SettingsModel::Close() {
+    if (Models::TopBarModel* bar = TopBar()) bar->ShowNoads.set_Value(true);
     if (auto* vm = viewModel.get()) vm->Close();
 }
 
@@ -55,8 +67,13 @@ void SettingsModel::Restart() {
 }
 
 void SettingsModel::OpenShop() {
-    if (auto* vm = viewModel.get()) vm->Close();
-    if (auto gm = Managers::GameManager::Instance()) gm->OnLevel = false;
+    auto* vm = viewModel.get();
+    if (!vm) return;
+    vm->Close([] {
+        if (auto ui = Managers::UIManager::Instance()) ui->ShowShopPopup({});
+        if (auto banner = Managers::AdManager::Instance()) banner->HideBanner();
+        if (auto gm = Managers::GameManager::Instance()) gm->OnLevel = false;
+    });
 }
 
 }  // namespace Models

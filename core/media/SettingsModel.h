@@ -35,14 +35,15 @@ public:
     bool Restore() const;
     void set_Restore(bool value);
 
-    // The close button: the popup closes.
+    // The close button: the top bar's no-ads badge shows again; the popup closes.
     void Close();
     // The restore button: the store controller restores purchases, "RestoreButton" is cleared
     // and the button hidden.
     void RestorePurchase();
     // The restart button: the game manager's settings restart, then the popup closes.
     void Restart();
-    // The shop button: the popup closes; the game manager's OnLevel is cleared.
+    // The shop button: the popup closes; then the shop opens, the banner hides and the game
+    // manager's OnLevel is cleared.
     void OpenShop();
 };
 

@@ -8,6 +8,7 @@
 #include "core/startup/ProjectConstants.h"
 #include "core/startup/SplashUIManager.h"
 #include "core/startup/VersionNumber.h"
+#include "economy/purchases/ShopControls.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -16,8 +17,10 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/Registry.h"
 #include "engine/platform/Application.h"
-#include "economy/purchases/ShopControls.h"
+#include "services/ads/AdControls.h"
+#include "services/ads/AdManager.h"
 #include "services/ads/AppOpenAdManager.h"
+#include "services/consent/AnalyticControl.h"
 #include "services/notifications/NotificationManager.h"
 
 namespace Utilities {
@@ -26,6 +29,8 @@ namespace {
 constexpr float kStepPoll = 0.01f;
 constexpr float kLoadingBarEnd = 100.0f;
 constexpr float kLoadingBarSeconds = 11.0f;
+constexpr float kAdWaitStep = 0.25f;
+constexpr float kAdWaitLimit = 7.0f;
 }  // namespace
 
 void AppInitializer::Reflect(engine::Registry& registry) {
@@ -82,15 +87,27 @@ engine::Routine AppInitializer::C_InitializeGameConfig() {
     if (zelPrefab) {
         if (engine::GameObject* zel = engine::Instantiate(zelPrefab)) world().DontDestroyOnLoad(*zel);
     }
+    if (auto ads = Managers::AdManager::Instance()) ads->Initialize();
     SetStep(InitializeState::GameConfigs);
     co_await engine::NextFrame{};
 }
 
 engine::Routine AppInitializer::C_InitializeUserData() {
-    if (auto notifications = Managers::NotificationManager::Instance()) {
-        notifications->Initialize();
-        notifications->ScheduleLocalNotifications();
+    // The consent check: it ends by itself after a reply or a failed request (both time out), or,
+    // when the player must answer, with the answer to the consent popup.
+    auto consent = AnalyticControl::Instance();
+    if (consent) consent->Initialize();
+    while (consent && !consent->Initialized) co_await engine::NextFrame{};
+    auto notifications = Managers::NotificationManager::Instance();
+    if (notifications) notifications->Initialize();
+    // The ad facade's start-up loads, at most 7 s; none are counted before the game scene.
+    float waited = 0.0f;
+    auto ads = Controls::AdControls::Instance();
+    while (ads && !ads->Done() && waited < kAdWaitLimit) {
+        waited += kAdWaitStep;
+        co_await engine::WaitForSeconds{kAdWaitStep};
     }
+    if (notifications) notifications->ScheduleLocalNotifications();
     OnUserDataInitialized(true);
     co_await engine::NextFrame{};
 }

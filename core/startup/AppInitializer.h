@@ -5,9 +5,12 @@
 //
 // Two routines run side by side from the first frame, interleaving only at their waits:
 //   steps       (0) game configuration: the ad-and-analytics object (zelPrefab), kept across
-//               scenes; (1) user data: the local notifications are set up and scheduled; (2) store data: the in-app store starts, not awaited. Each step is polled every
-//               0.01 s of game time until its flag is set, so a step that ends in a callback
-//               holds the next one back until the callback has run.
+//               scenes, and the ad manager; (1) user data: analytics, attribution and the consent
+//               check (awaited: the popup's answer when the player must give one), the local
+//               notifications, at most 7 s for the ad facade's start-up loads, then the
+//               notifications' schedule; (2) store data: the in-app store starts, not
+//               awaited. Each step is polled every 0.01 s of game time until its flag is set, so
+//               a step that ends in a callback holds the next one back until it has run.
 //   enter game  counts the splash time (the sum of frame times, one frame per 0.01 s pass).
 //               Once all three flags are set: when a newer version is published the update
 //               popup opens (its close, when not forced, opens the game at once); otherwise,

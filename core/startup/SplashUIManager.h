@@ -1,6 +1,6 @@
 #pragma once
-// The splash scene's screen manager: builds the splash registry of screens and opens its update
-// popup with a close callback.
+// The splash scene's screen manager: builds the splash registry of screens (the consent popup
+// and the update popup) and opens either popup with a close callback.
 
 #include <functional>
 #include <string_view>
@@ -20,8 +20,10 @@ public:
 
     // Builds the splash registry (SplashUIModule::InitializeModule).
     void Initialize();
-    // Stores ONPOPUPCLOSED as the update popup's close callback and opens it. Opening a popup
+    // Stores ONPOPUPCLOSED as the consent popup's close callback and opens it. Opening a popup
     // that is open already changes nothing but the stored callback.
+    void ShowGDPRPopup(std::function<void()> onPopupClosed);
+    // The same for the update popup.
     void OpenUpdatePopup(std::function<void()> onPopupClosed);
 };
 

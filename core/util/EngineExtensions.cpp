@@ -5,13 +5,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 
 namespace Extensions {
 
 namespace {
 
 std::string Line(const engine::Component& component, std::string_view message) {
-    return "[" + EngineExtensions::TextOf(component) + "]: " + std::string(message);
+    return engine::text::Concat({"[", EngineExtensions::TextOf(component), "]: ", message});
 }
 
 }  // namespace

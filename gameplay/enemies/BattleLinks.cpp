@@ -7,9 +7,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "gameplay/hits/AsBulletHiter.h"
 #include "gameplay/hud/TopBarModel.h"
 #include "gameplay/hud/TopBarView.h"
 #include "gameplay/hud/TopBarViewModel.h"
+#include "gameplay/levels/LevelBehaviour.h"
+#include "gameplay/levels/LevelManager.h"
 #include "gameplay/player/PlayerController.h"
 
 using Behaviours::WeaponType;
@@ -18,14 +21,58 @@ namespace {
 
 Controller::PlayerController* Player() { return Controller::PlayerController::player.get(); }
 
+Behaviours::LevelBehaviour* Level() {
+    auto manager = Managers::LevelManager::Instance();
+    return manager ? manager->CurrentLevel.get() : nullptr;
+}
+
+ViewModels::TopBarViewModel* TopBar() {
+    auto* player = Player();
+    return player ? player->topbar.get() : nullptr;
+}
+
 }  // namespace
 
 void BattleLinks::ConnectGame() {
+    weaponMode = [] {
+        auto* player = Player();
+        return player ? player->currentWeapon : WeaponType::Default;
+    };
+    enemyBloodTemplate = [] {
+        auto* player = Player();
+        return player ? player->enemyBlood : engine::TemplateRef{};
+    };
+    coversAhead = [](WeaponType mode) {
+        auto* player = Player();
+        return player ? player->CheckWeaponCoverCount(mode) : 0;
+    };
+    hitMarker = [](float seconds) {
+        ViewModels::TopBarViewModel* bar = TopBar();
+        if (!bar || !bar->Model()) return;
+        bar->Model()->Shoot.set_Value(true);
+        // The marker goes back off on the top bar, which outlives the zone that was hit.
+        engine::Ref<ViewModels::TopBarViewModel> keep(bar);
+        bar->StartCoroutine(AsBulletHiter::DoDelayed(seconds, [keep] {
+            if (keep && keep->Model()) keep->Model()->Shoot.set_Value(false);
+        }));
+    };
+    levelComplete = [](bool won, int stars, const std::string& reason) {
+        if (auto* level = Level()) level->LevelCompleteState(won, static_cast<float>(stars), reason);
+    };
+    currentLevel = []() -> engine::Transform* {
+        auto* level = Level();
+        return level ? &level->transform() : nullptr;
+    };
+    takeCover = [](WeaponType mode) {
+        auto* level = Level();
+        int* count = level ? level->CoverCountOf(mode) : nullptr;
+        if (count && *count > 0) --*count;
+    };
     hurtPlayer = [](float damage) {
         auto* player = Player();
         if (!player) return;
         player->health -= damage;
-        ViewModels::TopBarViewModel* bar = player->topbar.get();
+        ViewModels::TopBarViewModel* bar = TopBar();
         if (!bar || !bar->Model()) return;
         bar->Model()->HealthFXState.set_Value(true);
         bar->Model()->Health.set_Value(player->health);
@@ -49,8 +96,7 @@ void BattleLinks::ConnectGame() {
         player->heliRadio->Play();
     };
     healthIndicator = [](bool shown) {
-        auto* player = Player();
-        ViewModels::TopBarViewModel* bar = player ? player->topbar.get() : nullptr;
+        ViewModels::TopBarViewModel* bar = TopBar();
         Views::TopBarView* view = bar ? bar->View() : nullptr;
         if (view && view->HealthIndicatorFX()) view->HealthIndicatorFX()->SetActive(shown);
     };

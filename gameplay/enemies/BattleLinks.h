@@ -87,9 +87,9 @@ public:
     static void ShowTapHint();
     static void HealthIndicator(bool shown);
 
-    // Fills the links to the player's health, shots, rig and radio and to the top bar's health
-    // indicator. Called once when the game's types are registered; the player, level and top-bar
-    // folders fill their own links the same way.
+    // Fills the links to the player, the current level and the top bar. Called once when the
+    // game's types are registered; the player's return to third person and the active gun's clip
+    // are filled by their own folders, the game manager's and the results' links by theirs.
     static void ConnectGame();
     // Empties every link (tests, and a game scene that goes away).
     static void Clear();

@@ -1,6 +1,15 @@
 #include "gameplay/levels/LevelBehaviour.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "core/data/ItemIds.h"
 #include "core/data/PlayerData.h"
+#include "economy/inventory/InventoryManager.h"
+#include "economy/shop/ShopItemModel.h"
+#include "economy/shop/ShopManager.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Graphic.h"
 #include "core/flow/UIManager.h"
 #include "core/media/AudioManager.h"
 #include "engine/ui/Selectable.h"
@@ -145,7 +154,120 @@ void LevelBehaviour::HookNextCover() {
 // already moved on to the next waypoint when the arrival event runs).
 void LevelBehaviour::InitializeCover(WeaponType weaponType) {
     if (CoverBehaviour* cover = CoverAt(LastReachedIndex())) cover->currentCoverEvent.Remove(ArrivalHandler());
+    for (Enumerations::ItemType kind : {Enumerations::ItemType::AssaultGun, Enumerations::ItemType::SniperGun,
+                                        Enumerations::ItemType::GrenadeGun, Enumerations::ItemType::MachineGun,
+                                        Enumerations::ItemType::CockpitRocket, Enumerations::ItemType::CockpitMachine})
+        GetSelectedWeapon(kind);
     currentWeapon = weaponType;
+    ShowScope(weaponType);
+}
+
+namespace {
+
+// The kind's selection in player data, and the shop category of the kind (the same numbers).
+std::string StoredSelection(Enumerations::ItemType kind) {
+    using Enumerations::ItemType;
+    using Datas::PlayerData;
+    switch (kind) {
+        case ItemType::AssaultGun: return PlayerData::SelectedAssaultWeapon();
+        case ItemType::SniperGun: return PlayerData::SelectedSniperWeapon();
+        case ItemType::GrenadeGun: return PlayerData::SelectedGrenadeLauncher();
+        case ItemType::MachineGun: return PlayerData::SelectedMachineGunWeapon();
+        case ItemType::Armor: return PlayerData::SelectedArmor();
+        case ItemType::CockpitRocket: return PlayerData::SelectedCockpitRocketWeapon();
+        case ItemType::CockpitMachine: return PlayerData::SelectedCockpitMachineWeapon();
+    }
+    return {};
+}
+
+Enumerations::ShopItemCategory CategoryOf(Enumerations::ItemType kind) {
+    return static_cast<Enumerations::ShopItemCategory>(static_cast<int>(kind));
+}
+
+bool Blank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+Enumerations::ItemType KindOf(WeaponType mode) {
+    using Enumerations::ItemType;
+    switch (mode) {
+        case WeaponType::SniperRifle: return ItemType::SniperGun;
+        case WeaponType::GrenadeLauncher: return ItemType::GrenadeGun;
+        case WeaponType::MachineGun: return ItemType::MachineGun;
+        case WeaponType::CockpitRocket: return ItemType::CockpitRocket;
+        case WeaponType::CockpitMachine: return ItemType::CockpitMachine;
+        case WeaponType::AssaultRifle:
+        case WeaponType::Default: break;
+    }
+    return ItemType::AssaultGun;
+}
+
+template <class T>
+T* FindInScene() {
+    const engine::World* world = engine::World::CurrentOrNull();
+    return world ? world->FindObjectOfType<T>() : nullptr;
+}
+
+}  // namespace
+
+std::string LevelBehaviour::SelectedItemId(Enumerations::ItemType itemType) {
+    Managers::ShopManager* shop = FindInScene<Managers::ShopManager>();
+    if (!shop) return {};
+    std::string id = StoredSelection(itemType);
+    const Models::ShopItemModel* entry = Blank(id) ? nullptr : shop->Find(id);
+    if (!entry || entry->Category() != CategoryOf(itemType)) {
+        id = std::string(Datas::ItemIds::Fallback(itemType));
+        shop->UnlockItem(id);
+        shop->SetSelected(CategoryOf(itemType), id);
+    }
+    return id;
+}
+
+const Items::WeaponItem* LevelBehaviour::GetSelectedWeapon(Enumerations::ItemType itemType) {
+    if (itemType == Enumerations::ItemType::Armor) return nullptr;
+    const std::string id = SelectedItemId(itemType);
+    const Managers::InventoryManager* inventory = FindInScene<Managers::InventoryManager>();
+    return inventory && !id.empty() ? dynamic_cast<const Items::WeaponItem*>(inventory->GetItemData(id)) : nullptr;
+}
+
+const Items::ArmorItem* LevelBehaviour::GetSelectedArmor(Enumerations::ItemType itemType) {
+    const std::string id = SelectedItemId(itemType);
+    const Managers::InventoryManager* inventory = FindInScene<Managers::InventoryManager>();
+    return inventory && !id.empty() ? dynamic_cast<const Items::ArmorItem*>(inventory->GetItemData(id)) : nullptr;
+}
+
+// The crosshair's scope picture is the first raw image below the screen manager's crosshair; an
+// item not owned leaves it as it is.
+void LevelBehaviour::ShowScope(WeaponType weaponType) {
+    if (weaponType == WeaponType::Default) return;
+    const Managers::UIManager* ui = FindInScene<Managers::UIManager>();
+    const engine::GameObject* crossHair = ui ? ui->crossHair.get() : nullptr;
+    engine::ui::RawImage* scope = crossHair ? crossHair->GetComponentInChildren<engine::ui::RawImage>(true) : nullptr;
+    const Items::WeaponItem* item = GetSelectedWeapon(KindOf(weaponType));
+    if (!scope || !item) return;
+    scope->texture = item->weaponScope;
+    if (weaponType == WeaponType::SniperRifle) {
+        scope->transform().set_localScale({1.5f, 1.5f, 1.5f});
+        scope->color = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+    }
+}
+
+// Each skin shows the texture of its selected item on its shared material ("_BaseMap"); the
+// cockpit shows the cockpit rocket's.
+void LevelBehaviour::DressSkins() {
+    using Enumerations::ItemType;
+    auto dress = [](const engine::Ref<engine::GameObject>& skin, const Datas::ItemData* item) {
+        engine::GameObject* go = skin.get();
+        auto* renderer = go ? go->GetComponent<engine::MeshRenderer>() : nullptr;
+        engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr;
+        if (material && item) material->SetTexture("_BaseMap", item->texture);
+    };
+    dress(playerArmorSkin, GetSelectedArmor(ItemType::Armor));
+    dress(playerAssaultWeaponSkin, GetSelectedWeapon(ItemType::AssaultGun));
+    dress(playerSniperWeaponSkin, GetSelectedWeapon(ItemType::SniperGun));
+    dress(playerGrenadeWeaponSkin, GetSelectedWeapon(ItemType::GrenadeGun));
+    dress(playerMachineGunWeaponSkin, GetSelectedWeapon(ItemType::MachineGun));
+    dress(playerCockpitSkin, GetSelectedWeapon(ItemType::CockpitRocket));
 }
 
 int LevelBehaviour::RigIndexFor(WeaponType mode) {
@@ -164,6 +286,7 @@ int LevelBehaviour::RigIndexFor(WeaponType mode) {
 // The rig's own path while aiming. The grenade launcher shares rig 0's movement, as the
 // helicopter's design has it.
 void LevelBehaviour::InitializePlayer() {
+    DressSkins();
     Controller::PlayerController* player = Controller::PlayerController::player.get();
     if (!player) return;
     const auto index = static_cast<std::size_t>(RigIndexFor(player->currentWeapon));

@@ -102,11 +102,17 @@ public:
     // Raises Completed with SUCCESS when it has a listener. I and S carry a number and a reason
     // from the caller, for the log only.
     void LevelCompleteState(bool success, float i, std::string_view s);
-    // Handler of a cover's arrival event: detaches itself from that cover and records the weapon
-    // mode.
+    // Handler of a cover's arrival event: detaches itself from that cover, records the weapon
+    // mode and puts the mode's selected scope on the crosshair.
     void InitializeCover(WeaponType weaponType);
-    // Sets up the path movement of the rig the player's current weapon mode uses.
+    // Dresses the player's skins in the selected equipment and sets up the path movement of the
+    // rig the player's current weapon mode uses.
     void InitializePlayer();
+    // The selected item of a kind, repairing an empty selection, or one that names no shop entry
+    // or an entry of another kind, to the kind's default item first; nullptr when the item is
+    // not owned or not of the record kind asked for (armour for GetSelectedWeapon, and back).
+    const Items::WeaponItem* GetSelectedWeapon(Enumerations::ItemType itemType);
+    const Items::ArmorItem* GetSelectedArmor(Enumerations::ItemType itemType);
     // Vision mode and light set-up, called by LevelInitiate.
     void DayModeState();
     void LightControl();
@@ -137,6 +143,10 @@ private:
     const engine::WaypointMover* PlayerMover() const;
     int LastReachedIndex() const;
     void PlayLevelMusic();
+    // The selected item id of a kind after the repair (empty without a shop).
+    std::string SelectedItemId(Enumerations::ItemType itemType);
+    void ShowScope(WeaponType weaponType);
+    void DressSkins();
 };
 
 }  // namespace Behaviours

@@ -21,6 +21,9 @@
 #include "core/flow/UIManager.h"
 #include "engine/ui/Selectable.h"
 #include "gameplay/enemies/BattleLinks.h"
+#include "services/ads/AdControls.h"
+#include "progression/results/DefeatViewModel.h"
+#include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/hud/TopBarViewModel.h"
@@ -77,6 +80,7 @@ void PlayerController::Reflect(engine::Registry& registry) {
         .Method("FirstCoverLook", &PlayerController::FirstCoverLook)
         .Method("bonusShowTps", &PlayerController::bonusShowTps)
         .Method("PlayerReset", &PlayerController::PlayerReset)
+        .Method("SkipButtonControl", &PlayerController::SkipButtonControl)
         .Method("SpawnHealthCrate", &PlayerController::SpawnHealthCrate)
         .Method("DestroyFx", &PlayerController::DestroyFx);
 }
@@ -172,6 +176,9 @@ void PlayerController::Start() {
     }
     isAction = false;
     ShowClipBlock(false);
+    if (Managers::UIManager* ui = Ui())
+        if (engine::ui::Button* skip = ui->skipButton.get())
+            skip->onClick.Add(engine::Delegate<>(this, &PlayerController::SkipButtonControl));
 }
 
 // A tap opens first-person aiming only at a cover (isGunControl) while the rig is put away; a
@@ -280,6 +287,10 @@ engine::Routine PlayerController::FPSOpen(float time) {
     if (auto enemies = Managers::EnemyManager::Instance()) {
         const Behaviours::LevelBehaviour* level = CurrentLevel();
         enemies->EnemyOutlineState(!(level && level->isBonus));
+        for (EnemyAdvanced* enemy : world().FindObjectsOfType<EnemyAdvanced>()) enemy->GunActionChange();
+        if (!enemies->enemyList.empty())
+            if (engine::GameObject* first = enemies->enemyList.front().get())
+                if (auto* enemy = first->GetComponent<EnemyAdvanced>()) enemy->AutoShotControl();
     }
     PlayCoverMusic();
     _carDriveEvent.Invoke(true);
@@ -315,6 +326,14 @@ void PlayerController::FirstCoverLook() {
     const engine::Vector3 here = transform().position();
     const engine::Vector3 direction{target->position().x - here.x, 0.0f, target->position().z - here.z};
     if (direction.sqrMagnitude() > 0.0f) transform().set_rotation(engine::Quaternion::LookRotation(direction));
+}
+
+// The defeat popup's continue was paid for with a video: the retry starts stronger.
+bool PlayerController::ContinuedByVideo() {
+    auto module = Kalmora::Core::UIModule::Instance();
+    auto defeat = module ? module->Get<ViewModels::DefeatViewModel>() : engine::Ref<ViewModels::DefeatViewModel>{};
+    const Models::DefeatModel* model = defeat ? defeat->Model() : nullptr;
+    return model && model->AdSuccess;
 }
 
 bool PlayerController::HealthRule() {
@@ -376,6 +395,78 @@ engine::Routine PlayerController::OpenTps(float time) {
     if (engine::GameObject* rig = Rig())
         if (auto* follower = rig->GetComponentInChildren<engine::SplineFollower>(true)) follower->Stop();
     ShowClipBlock(false);
+    StartCoroutine(DistanceCoverBetween());
+}
+
+bool PlayerController::SkipShown() const {
+    Managers::UIManager* ui = Ui();
+    const engine::GameObject* skip = ui ? SkipButton(*ui) : nullptr;
+    return skip && skip->activeSelf();
+}
+
+// Only while the mover's index lies within the path: at least 1 for the leg, below the count for
+// the waypoint ahead.
+engine::Routine PlayerController::DistanceCoverBetween() {
+    const engine::WaypointMover* mover = Mover();
+    if (!mover) co_return;
+    const int i = mover->currentPoint();
+    const auto& waypoints = mover->waypoints();
+    if (i < 1 || i >= static_cast<int>(waypoints.size()) || !waypoints[i - 1] || !waypoints[i]) co_return;
+    const engine::Ref<engine::Transform> next = waypoints[static_cast<std::size_t>(i)];
+    float d = engine::Vector3::Distance(waypoints[static_cast<std::size_t>(i) - 1]->position(), next->position());
+    if (d <= kSkipLeg) {
+        ShowUi(&SkipButton, false);
+        co_return;
+    }
+    auto ads = Controls::AdControls::Instance();
+    if (!SkipShown() && ads && ads->RewardedVideoReady()) ShowUi(&SkipButton, true);
+    while (d > kSkipLeg && SkipShown()) {
+        co_await engine::WaitForSeconds{0.2f};
+        if (!next) co_return;
+        d = engine::Vector3::Distance(transform().position(), next->position());
+        if (d <= kSkipLeg) {
+            ShowUi(&SkipButton, false);
+            co_return;
+        }
+    }
+}
+
+void PlayerController::SkipButtonControl() {
+    auto ads = Controls::AdControls::Instance();
+    if (!ads) return;
+    engine::Ref<PlayerController> self(this);
+    ads->ShowRewardedVideo(
+        [self] {
+            if (PlayerController* p = self.get()) p->ArriveBySkip();
+        },
+        [] {}, "Skip");
+}
+
+// The helicopter is put on the waypoint ahead behind a fade, and the mover goes on from there, so
+// that the waypoint's cover is reached (its arrival selects the cover's rig) before aiming opens.
+void PlayerController::ArriveBySkip() {
+    engine::WaypointMover* mover = Mover();
+    if (!mover) return;
+    mover->Stop();
+    ShowUi(&SkipButton, false);
+    const int index = mover->currentPoint();
+    Managers::UIManager* ui = Ui();
+    if (!ui || index < 0 || index >= mover->waypointCount()) return;
+    engine::Ref<PlayerController> self(this);
+    ui->FadeIn({}, [self, index] {
+        PlayerController* p = self.get();
+        Managers::UIManager* screens = p ? Ui() : nullptr;
+        if (!screens) return;
+        screens->FadeOut([self, index] {
+            PlayerController* q = self.get();
+            engine::WaypointMover* m = q ? q->Mover() : nullptr;
+            const engine::Transform* target = m ? m->waypoints()[static_cast<std::size_t>(index)].get() : nullptr;
+            if (!target) return;
+            q->transform().set_position(target->position());
+            m->Resume();
+            if (!q->RigActive()) q->StartCoroutine(q->FPSOpen(1.0f));
+        }, {}, 0.0f);
+    }, 1.0f);
 }
 
 // Runs in real time until the victory popup stops time.
@@ -462,7 +553,7 @@ void PlayerController::PlayerReset() {
     if (engine::GameObject* model = tpsCharacter.get()) model->transform().set_localPosition(engine::Vector3{});
     isAction = false;
     fpsOpening_ = false;
-    health = Datas::PlayerData::PlayerHealth();
+    health = Datas::PlayerData::PlayerHealth() + (ContinuedByVideo() ? kContinueHealth : 0.0f);
     if (Models::TopBarModel* bar = TopBar()) bar->Health.set_Value(health);
     if (auto* mover = Mover()) mover->ChangeSpeed(Datas::PlayerData::HelicopterSpeed());
     if (engine::GameObject* rig = Rig())

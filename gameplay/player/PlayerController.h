@@ -139,6 +139,13 @@ public:
     // groups left is lost when health is used up, under the clip rule when the clip is empty;
     // nothing (no rule) when neither rule is set.
     static std::optional<bool> EndOfPathResult(bool healthRule, bool clipRule, bool groupsLeft, float health, int clip);
+    // Shows the skip-flight button over a long leg (more than kSkipLeg metres) while a rewarded
+    // video is ready, and hides it within 0.2 s of coming that close to the next waypoint.
+    engine::Routine DistanceCoverBetween();
+    // The skip-flight button: after a rewarded video, a fade puts the helicopter on the next
+    // waypoint and opens the aiming view there.
+    void SkipButtonControl();
+    static constexpr float kSkipLeg = 20.0f;
     // The fly-away at the end of a won level; VICTORY is not read.
     engine::Routine VictoryTps(bool victory);
     // The crash of the helicopter.
@@ -170,11 +177,17 @@ public:
     static int AmmunitionOf(Behaviours::WeaponType mode);
     // The physics layer of the interface.
     static constexpr int kInterfaceLayer = 5;
+    // The screen manager of the game scene; nullptr in a scene without one.
+    static Managers::UIManager* Ui();
     // The game manager's end rules: a level is lost when health is used up (health rule) or when
     // a clip runs dry (clip rule). Without a game manager (a scene built in code) the health
     // rule holds, as the game scene sets it.
     static bool HealthRule();
     static bool ClipRule();
+    // The retry follows a continue paid with a rewarded video (the defeat popup's AdSuccess).
+    static bool ContinuedByVideo();
+    // Extra health of a retry after a paid continue.
+    static constexpr float kContinueHealth = 50.0f;
 
 private:
     engine::WaypointMover* Mover() const;
@@ -192,13 +205,15 @@ private:
     void PlayCoverMusic();
 
     static Behaviours::LevelBehaviour* CurrentLevel();
-    static Managers::UIManager* Ui();
     // Shows or hides the screen manager's object that PICK names, when both exist.
     static void ShowUi(engine::GameObject* (*pick)(Managers::UIManager&), bool shown);
     static engine::GameObject* CrossHair(Managers::UIManager& ui);
     static engine::GameObject* ZoomCrossHair(Managers::UIManager& ui);
     static engine::GameObject* TapToPlay(Managers::UIManager& ui);
     static engine::GameObject* SkipButton(Managers::UIManager& ui);
+    bool SkipShown() const;
+    void ArriveBySkip();
+
     // The aiming view is opening: further taps wait for it.
     bool fpsOpening_ = false;
 };

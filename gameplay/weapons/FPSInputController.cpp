@@ -1,8 +1,16 @@
 #include "gameplay/weapons/FPSInputController.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "core/data/PlayerData.h"
+#include "core/data/WeaponItem.h"
+#include "core/flow/UIManager.h"
 #include "core/media/VibrationManager.h"
+#include "economy/shop/ShopItemModel.h"
+#include "economy/shop/ShopManager.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiTweens.h"
 #include "core/ui/UIModule.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -49,6 +57,9 @@ namespace {
 
 using Behaviours::WeaponType;
 
+constexpr engine::Color kLockColour{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr engine::Color kFreeColour{1.0f, 1.0f, 1.0f, 1.0f};
+
 bool Held() { return engine::Input::GetMouseButton(0); }
 bool Released() { return engine::Input::GetMouseButtonUp(0); }
 
@@ -81,6 +92,28 @@ void PlayState(const std::string& state) {
         animation->ChangeAnimStateString(state);
 }
 
+void Lock(float size) { FPSInputController::CrossHairTargetLockAnim(true, size, kLockColour); }
+void Unlock() { FPSInputController::CrossHairTargetLockAnim(false, 0.0f, kFreeColour); }
+
+// The sniper's crosshair springs back to SCALE over SECONDS of real time.
+void ScaleCrossHair(float scale, float seconds) {
+    const Managers::UIManager* ui = Controller::PlayerController::Ui();
+    engine::ui::Image* target = ui ? ui->crossHairTarget.get() : nullptr;
+    if (!target) return;
+    engine::tween::Kill(target->transform());
+    engine::tween::Scale(target->transform(), scale, seconds).SetEase(engine::Ease::Linear).SetUpdate(true);
+}
+
+// The zoom of the selected sniper rifle, from the shop's catalogue; none without a shop.
+std::optional<float> SniperZoom() {
+    const engine::World* world = engine::World::CurrentOrNull();
+    Managers::ShopManager* shop = world ? world->FindObjectOfType<Managers::ShopManager>() : nullptr;
+    const Models::ShopItemModel* entry = shop ? shop->Find(Datas::PlayerData::SelectedSniperWeapon()) : nullptr;
+    const auto* weapon = entry ? dynamic_cast<const Items::WeaponItem*>(entry->Item()) : nullptr;
+    if (!weapon) return std::nullopt;
+    return weapon->zoomValue;
+}
+
 void Fire(engine::HapticPattern haptic) {
     if (GunHanddle* holder = FPSInputController::gunHanddle.get()) holder->Shoot();
     Managers::VibrationManager::Vibrate(haptic);
@@ -89,28 +122,46 @@ void Fire(engine::HapticPattern haptic) {
 // Hold-fire: a shot request every frame the finger is down on a target (the gun's fire interval
 // limits the rate). START and STOP are the rig's firing states (empty: none); a selected
 // element of the interface takes the touch.
-void HoldFire(const std::string& start, const std::string& stop, const std::string& releaseState) {
+void HoldFire(const std::string& start, const std::string& stop, const std::string& releaseState, float lockScale) {
     if (Held() && RayHits() && FiringAllowed()) {
         FPSInputController::touchHold = false;
-        if (const engine::GameObject* selected = Selected(); selected && OnInterfaceLayer(*selected)) return;
+        if (const engine::GameObject* selected = Selected()) {
+            Unlock();
+            if (OnInterfaceLayer(*selected)) return;
+        }
         if (!releaseState.empty()) PlayState(start);
         Fire(engine::HapticPattern::LightImpact);
+        Lock(lockScale);
         if (releaseState.empty() && !start.empty()) PlayState(start);
-    } else if (!stop.empty()) {
-        PlayState(stop);
+    } else {
+        if (!stop.empty()) PlayState(stop);
+        Unlock();
     }
-    if (Released() && !releaseState.empty()) PlayState(releaseState);
+    if (Released()) {
+        if (!releaseState.empty()) PlayState(releaseState);
+        Unlock();
+    }
 }
 
 // Release-fire: a hold arms the shot, the release fires it, whether or not the aim ray hits
 // then. A release on a selected element of the interface fires nothing and ends the hold.
-void ReleaseFire(const std::string& fireState, const std::string& idleState) {
-    if (Held()) FPSInputController::touchHold = true;
+void ReleaseFire(const std::string& fireState, const std::string& idleState, float lockScale) {
+    bool locked = false;
+    if (Held()) {
+        FPSInputController::touchHold = true;
+        locked = RayHits();
+    }
+    if (locked) Lock(lockScale);
+    else Unlock();
     if (FPSInputController::touchHold && Released() && FiringAllowed()) {
         FPSInputController::touchHold = false;
-        if (!Selected()) {
+        const engine::GameObject* selected = Selected();
+        if (!selected) {
             PlayState(fireState);
             Fire(engine::HapticPattern::MediumImpact);
+            Unlock();
+        } else if (!OnInterfaceLayer(*selected)) {
+            Unlock();
         }
         return;
     }
@@ -120,23 +171,36 @@ void ReleaseFire(const std::string& fireState, const std::string& idleState) {
 }  // namespace
 
 void FPSInputController::AssaultInput::WeaponInput() {
-    HoldFire("AssaultMagBulletStart", "AssaultMagBulletStop", "");
+    HoldFire("AssaultMagBulletStart", "AssaultMagBulletStop", "", 0.75f);
 }
 void FPSInputController::MachineGunInput::WeaponInput() {
-    HoldFire("MachineGunBulletStart", "MachineGunBulletStop", "");
+    HoldFire("MachineGunBulletStart", "MachineGunBulletStop", "", 0.75f);
 }
 void FPSInputController::CockpitMachineInput::WeaponInput() {
-    HoldFire("CockpitFireAnimStart", "", "CockpitFireAnimEnd");
+    HoldFire("CockpitFireAnimStart", "", "CockpitFireAnimEnd", 0.95f);
 }
-void FPSInputController::GrenadeInput::WeaponInput() { ReleaseFire("GrenadeAnimStart", ""); }
-void FPSInputController::CockpitRocketInput::WeaponInput() { ReleaseFire("CockpitFireAnimStart", "CockpitFireAnimEnd"); }
+void FPSInputController::GrenadeInput::WeaponInput() { ReleaseFire("GrenadeAnimStart", "", 0.75f); }
+void FPSInputController::CockpitRocketInput::WeaponInput() {
+    ReleaseFire("CockpitFireAnimStart", "CockpitFireAnimEnd", 0.95f);
+}
 
-// Holding arms the shot; releasing fires it (no ray hit needed), and the view springs back from
-// the zoom.
+// Holding on a target zooms in by the rifle's zoom step; releasing fires (no ray hit needed)
+// and the view springs back from the zoom.
 void FPSInputController::SniperInput::WeaponInput() {
+    auto zoom = Controls::ZoomControl::Instance();
     if (Held()) {
         touchHold = true;
-        if (auto zoom = Controls::ZoomControl::Instance()) zoom->LockTargetAnimation(RayHits());
+        if (RayHits()) {
+            if (const std::optional<float> z = SniperZoom()) {
+                DoLevelUpAnimation(3.0f, 30.0f, 31.0f - 2.0f * *z);
+                if (zoom) zoom->ZoomXControl(static_cast<int>(*z));
+            }
+            if (zoom) zoom->LockTargetAnimation(true);
+        } else if (zoom) {
+            zoom->LockTargetAnimation(false);
+        }
+    } else {
+        ScaleCrossHair(1.0f, 0.75f);
     }
     if (touchHold && Released() && FiringAllowed()) {
         touchHold = false;
@@ -144,8 +208,26 @@ void FPSInputController::SniperInput::WeaponInput() {
         if (_zoomTween.IsActive()) _zoomTween.Kill();
         DoLevelUpAnimation(2.0f, 0.0f, kSniperRestFieldOfView);
         Fire(engine::HapticPattern::MediumImpact);
-        if (auto zoom = Controls::ZoomControl::Instance()) zoom->LockTargetAnimation(false);
+        ScaleCrossHair(1.5f, 0.4f);
+        if (zoom) zoom->LockTargetAnimation(false);
     }
+}
+
+// Restarted every frame by the input: the running tweens of the crosshair are replaced, not
+// piled up.
+void FPSInputController::CrossHairTargetLockAnim(bool locked, float size, const engine::Color& color) {
+    const Managers::UIManager* ui = Controller::PlayerController::Ui();
+    engine::ui::Image* target = ui ? ui->crossHairTarget.get() : nullptr;
+    if (!target || !target->gameObject().activeInHierarchy()) return;
+    engine::tween::Kill(target->transform());
+    engine::tween::Kill(*target);
+    if (locked) {
+        engine::tween::Scale(target->transform(), size, 0.2f).SetEase(engine::Ease::Linear).SetUpdate(true);
+        engine::tween::ColorTo(*target, color, 0.5f).SetEase(engine::Ease::Linear).SetUpdate(true).SetTarget(*target);
+        return;
+    }
+    engine::tween::Scale(target->transform(), 1.0f, 0.25f).SetEase(engine::Ease::Linear).SetUpdate(true);
+    target->color = color;
 }
 
 // The zoom never goes below kMinimumFieldOfView: the zoom formula gives a negative angle at the

@@ -1,7 +1,7 @@
 #pragma once
 // The weapon input of a first-person rig: each frame it feeds the drag axes to the rig's look
 // control and runs the input kind of the player's current weapon mode, which turns the touch into
-// shots and, for the sniper rifle, the zoom's lock dot and the field of view after the shot.
+// shots, crosshair feedback and, for the sniper rifle, the zoom.
 //
 // Input kinds are small stateless strategies registered by weapon mode (WeaponInputCheck); a new
 // one is made every frame. All their state is in the statics below, which point at the rig
@@ -11,8 +11,7 @@
 //     the touch is held and the aim ray hits (the gun's fire interval limits the rate);
 //   release-fire (grenade launcher, cockpit rocket): a shot when the touch is released after a
 //     hold, whether or not the aim ray hits at that moment;
-//   sniper: holding shows the lock dot while the aim ray hits, releasing fires and eases the view
-//     back to its resting field of view.
+//   sniper: holding zooms (only while the aim ray hits), releasing fires.
 // Default (a cover without shooting) falls back to the assault-rifle input.
 
 #include <map>
@@ -110,6 +109,9 @@ public:
     // The running field-of-view tween of DoLevelUpAnimation.
     inline static engine::TweenHandle _zoomTween;
 
+    // Animates the screen manager's target crosshair: scale and colour when locked, back to
+    // scale 1 when not. Real-time tweens; nothing when the crosshair is not shown.
+    static void CrossHairTargetLockAnim(bool locked, float size, const engine::Color& color);
     // Tweens the current gun's field of view to END over DURATION seconds (game time), unless the
     // zoom tween already runs. START is not used.
     static void DoLevelUpAnimation(float duration, float start, float end);

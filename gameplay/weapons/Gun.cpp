@@ -261,7 +261,9 @@ void Gun::GunReset() {
     AmmoIn = 1;
     sceneFieldOfView = sceneFieldOfViewTemp;
     gunState = 0;
-    Clip = GunTypeGetClip(weaponType);
+    const int clip = GunTypeGetClip(weaponType);
+    // A paid continue gives one and a half clips (whole division: 7 becomes 10).
+    Clip = Controller::PlayerController::ContinuedByVideo() ? clip + clip / 2 : clip;
     ReportClip();
 }
 

@@ -17,6 +17,8 @@
 #include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
 #include "progression/daily/DailyRewardItemData.h"
+#include "progression/results/FlyingIcons.h"
+#include "progression/results/RewardedVideo.h"
 #include "progression/results/TopBar.h"
 
 namespace ViewModels {
@@ -165,6 +167,19 @@ void DailyRewardViewModel::TakeRewardButtonClick(Models::DailyRewardItemModel* s
     Model()->Close();
 }
 
+void DailyRewardViewModel::AdRewardButtonClick(Models::DailyRewardItemModel* slot) {
+    if (RefuseWithoutToday(slot) || PlayerData::IsTodayRewardTaken()) return;
+    SetButtonsInteractable(false);
+    engine::tween::KillAll();
+    engine::Ref<DailyRewardViewModel> self(this);
+    engine::Ref<Models::DailyRewardItemModel> today(slot);
+    Progression::RewardedVideo::Show("DailyRewardVideo", [self, today] {
+        if (self) self->VideoSucceeded(today.get());
+    }, [self] {
+        if (self) self->VideoFailed();
+    });
+}
+
 void DailyRewardViewModel::VideoSucceeded(Models::DailyRewardItemModel* slot) {
     // Paid at most once a day, also when the video reports success twice.
     if (RefuseWithoutToday(slot) || PlayerData::IsTodayRewardTaken()) return;
@@ -190,13 +205,18 @@ void DailyRewardViewModel::VideoFailed() {
 void DailyRewardViewModel::PayCurrency(Models::DailyRewardItemModel& slot, int multiplier) {
     const DailyRewardItemData* data = slot.DailyRewardItemData();
     if (!data) return;
+    // Ten icons for a plain take, five for a doubled one, from the take button.
+    const int icons = multiplier > 1 ? 5 : 10;
+    const engine::Component* from = View() ? View()->takeRewardButton.get() : nullptr;
     switch (data->RewardKind()) {
         case DailyRewardItemData::Kind::Coins:
+            Progression::FlyingIcons::Add(from, icons, Progression::FlyingIcons::Kind::coin);
             PlayerData::SetCoin(PlayerData::Coin() + multiplier * data->coinReward);
             Progression::TopBar::SetMoney(PlayerData::Coin());
             Progression::TopBar::ShowMoney();
             break;
         case DailyRewardItemData::Kind::Diamonds:
+            Progression::FlyingIcons::Add(from, icons, Progression::FlyingIcons::Kind::diamond);
             PlayerData::SetDiamond(PlayerData::Diamond() + multiplier * data->diamondReward);
             Progression::TopBar::SetDiamond(PlayerData::Diamond());
             Progression::TopBar::ShowMoney();
@@ -249,7 +269,10 @@ void DailyRewardViewModel::Bind() {
         v->takeRewardButton->onClick.Add({this, &DailyRewardViewModel::OnTakeClicked});
         v->takeRewardButton->set_interactable(!taken);
     }
-    if (v->adRewardButton && taken) v->adRewardButton->gameObject().SetActive(false);
+    if (v->adRewardButton) {
+        v->adRewardButton->onClick.Add({this, &DailyRewardViewModel::OnAdClicked});
+        if (taken) v->adRewardButton->gameObject().SetActive(false);
+    }
 }
 
 void DailyRewardViewModel::Unbind() {
@@ -259,9 +282,11 @@ void DailyRewardViewModel::Unbind() {
         v->takeRewardButton->onClick.Remove({this, &DailyRewardViewModel::OnTakeClicked});
         if (v->takeRewardButton->targetGraphic) v->takeRewardButton->targetGraphic->set_enabled(true);
     }
+    if (v->adRewardButton) v->adRewardButton->onClick.Remove({this, &DailyRewardViewModel::OnAdClicked});
 }
 
 void DailyRewardViewModel::OnTakeClicked() { TakeRewardButtonClick(Model()->GetTodaysReward()); }
+void DailyRewardViewModel::OnAdClicked() { AdRewardButtonClick(Model()->GetTodaysReward()); }
 void DailyRewardViewModel::OnCloseClicked() { Model()->Close(); }
 
 }  // namespace ViewModels

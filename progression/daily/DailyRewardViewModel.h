@@ -22,6 +22,8 @@ public:
     void AdjustDailyRewards();
     // Take today's slot SLOT (plain), then close.
     void TakeRewardButtonClick(Models::DailyRewardItemModel* slot);
+    // Take SLOT doubled by a rewarded video "DailyRewardVideo".
+    void AdRewardButtonClick(Models::DailyRewardItemModel* slot);
     // The doubling video's answers for today's slot SLOT. Success pays coins or diamonds twice,
     // once a day at most, and closes; failure makes the buttons usable again unless the reward
     // was taken (a watched video also reports its failure, at the ad's close).
@@ -35,6 +37,7 @@ protected:
 private:
     static Datas::DailyRewardItemData::Kind KindOf(const Models::DailyRewardItemModel* slot);
     void OnTakeClicked();
+    void OnAdClicked();
     void OnCloseClicked();
     void StyleSlot(int index);
     void LabelSlot(Models::DailyRewardItemModel& slot);

@@ -57,6 +57,8 @@ public:
     void Initialize();
     // The reward button: pays the pending league reward once.
     void TakeRankReward();
+    // The video reward button: input locked, then a rewarded video "LeaderBoardRewardVideo".
+    void TakeRankRewardWithAd();
     // The doubling video's answers: success pays twice the pending reward; either one unlocks the
     // input. A failure reported after the success finds nothing pending and only unlocks.
     void RankRewardVideoSucceeded();
@@ -77,7 +79,7 @@ private:
     void PlacePlayer();
     void ShowRewardTexts(const std::string& plain, const std::string& video);
     // Pays DIAMONDS and clears the pending reward.
-    void PayReward(int diamonds);
+    void PayReward(int diamonds, bool byVideo);
 };
 
 }  // namespace Models

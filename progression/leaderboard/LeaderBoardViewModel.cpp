@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/flow/UIManager.h"
 #include "core/media/LocalizationManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -29,7 +30,8 @@ void LeaderBoardViewModel::Reflect(engine::Registry& registry) {
         .Field("LeagueMapInd", &LeaderBoardViewModel::LeagueMapInd)
         .Method("OrderBoard", &LeaderBoardViewModel::OrderBoard)
         .Method("DestroyBoard", &LeaderBoardViewModel::DestroyBoard)
-        .Method("ShowWithAnim", &LeaderBoardViewModel::ShowWithAnim);
+        .Method("ShowWithAnim", &LeaderBoardViewModel::ShowWithAnim)
+        .Method("OpenLeaderBoard", &LeaderBoardViewModel::OpenLeaderBoard);
 }
 
 void LeaderBoardViewModel::Awake() { LoadNames(); }
@@ -179,6 +181,13 @@ void LeaderBoardViewModel::ShowWithAnim() {
     }
 }
 
+void LeaderBoardViewModel::OpenLeaderBoard() { StartCoroutine(OpenLater()); }
+
+engine::Routine LeaderBoardViewModel::OpenLater() {
+    co_await engine::WaitForSeconds{1.0f};
+    if (auto ui = Managers::UIManager::Instance()) ui->ShowLeaderBoard({});
+}
+
 void LeaderBoardViewModel::Bind() {
     Views::LeaderBoardView* v = View();
     Models::LeaderBoardModel* m = Model();
@@ -188,6 +197,7 @@ void LeaderBoardViewModel::Bind() {
     }
     m->isRankReward.Subscribe({this, &LeaderBoardViewModel::OnRankReward});
     if (v->rankRewardButton) v->rankRewardButton->onClick.Add({this, &LeaderBoardViewModel::OnRewardClicked});
+    if (v->rankAdRewardButton) v->rankAdRewardButton->onClick.Add({this, &LeaderBoardViewModel::OnAdRewardClicked});
     m->Locked.Subscribe({this, &LeaderBoardViewModel::OnLocked});
 }
 
@@ -197,6 +207,7 @@ void LeaderBoardViewModel::Unbind() {
     if (v->closeButton) v->closeButton->onClick.Remove({this, &LeaderBoardViewModel::OnCloseClicked});
     m->isRankReward.Unsubscribe({this, &LeaderBoardViewModel::OnRankReward});
     if (v->rankRewardButton) v->rankRewardButton->onClick.Remove({this, &LeaderBoardViewModel::OnRewardClicked});
+    if (v->rankAdRewardButton) v->rankAdRewardButton->onClick.Remove({this, &LeaderBoardViewModel::OnAdRewardClicked});
     m->Locked.Unsubscribe({this, &LeaderBoardViewModel::OnLocked});
 }
 
@@ -233,6 +244,10 @@ void LeaderBoardViewModel::OnCloseClicked() {
         if (auto* group = row->gameObject().GetComponent<engine::ui::CanvasGroup>()) group->set_alpha(0.0f);
     }
     if (Models::LeaderBoardModel* m = Model()) m->Close();
+}
+
+void LeaderBoardViewModel::OnAdRewardClicked() {
+    if (Models::LeaderBoardModel* m = Model()) m->TakeRankRewardWithAd();
 }
 
 void LeaderBoardViewModel::OnRewardClicked() {

@@ -15,6 +15,7 @@
 #include "core/ui/ViewModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/data/Template.h"
 #include "progression/leaderboard/LeaderBoardItemModel.h"
 #include "progression/leaderboard/LeaderBoardModel.h"
@@ -49,6 +50,8 @@ public:
     void OrderBoard();
     void DestroyBoard();
     void ShowWithAnim();
+    // After 1 s of game time, the screen manager's leaderboard opener without a callback.
+    void OpenLeaderBoard();
     // The player's row on the board; nullptr when there is none.
     Elements::LeaderBoardItemElement* PlayerRow() const { return playerRow_.get(); }
 
@@ -69,6 +72,8 @@ private:
     void OnLocked(bool init, bool value);
     void OnCloseClicked();
     void OnRewardClicked();
+    void OnAdRewardClicked();
+    engine::Routine OpenLater();
 
     std::vector<std::string> randNames_;
     engine::Ref<Elements::LeaderBoardItemElement> playerRow_;

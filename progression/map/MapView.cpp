@@ -11,9 +11,15 @@
 #include "engine/core/Tween.h"
 #include "engine/core/TweenHelpers.h"
 #include "engine/ui/UiTweens.h"
+#include "core/ui/UIModule.h"
 #include "economy/lootbox/LootBoxManager.h"
+#include "economy/shop/ShopModel.h"
+#include "economy/shop/ShopViewModel.h"
 #include "gameplay/levels/LevelManager.h"
 #include "progression/map/MissionBoxManager.h"
+#include "progression/results/FlyingIcons.h"
+#include "progression/results/RewardedVideo.h"
+#include "progression/results/TopBar.h"
 #include "engine/data/Registry.h"
 
 namespace Views {
@@ -65,6 +71,7 @@ void MapView::Initialize(int lastPlayedLevel, std::function<void()> onContinueCl
     const int slots = static_cast<int>(trailPoints.size());
     playedLevel = lastPlayedLevel;
     continueCallback = std::move(onContinueClicked);
+    rewardTaken_ = false;
     const Page page = PageOf(lastPlayedLevel, slots);
     levelRangeFactor = page.index;
     minLevel = page.minLevel;
@@ -245,7 +252,7 @@ void MapView::ShowButtonsAfterAnimation() {
         b->transform().set_localScale(engine::Vector3{});
         engine::tween::Scale(b->transform(), 1.0f, 0.2f).SetEase(engine::Ease::OutBack).SetUpdate(true);
     };
-    if (GetRewardButton) GetRewardButton->gameObject().SetActive(true);
+    if (GetRewardButton && !rewardTaken_) GetRewardButton->gameObject().SetActive(true);
     if (leaderBoardButton) {
         engine::tween::Scale(leaderBoardButton->transform(), 1.0f, 0.2f).SetEase(engine::Ease::OutBack).SetUpdate(true);
     }
@@ -319,6 +326,15 @@ void MapView::AddListeners() {
     if (continueButton) continueButton->onClick.Add({this, &MapView::OnContinueClicked});
     if (leaderBoardButton) leaderBoardButton->onClick.Add({this, &MapView::OnLeaderBoardClicked});
     if (dailyRewardButton) dailyRewardButton->onClick.Add({this, &MapView::OnDailyRewardClicked});
+    if (GetRewardButton) GetRewardButton->onClick.Add({this, &MapView::OnGetRewardClicked});
+    if (MissionButton) MissionButton->onClick.Add({this, &MapView::OnMissionClicked});
+    if (shopButton) shopButton->onClick.Add({this, &MapView::OnShopClicked});
+    if (noAdsButton) noAdsButton->onClick.Add({this, &MapView::OnNoAdsClicked});
+    if (currentMission) {
+        if (auto* button = currentMission->gameObject().GetComponent<engine::ui::Button>()) {
+            button->onClick.Add({this, &MapView::OnCurrentMissionClicked});
+        }
+    }
 }
 
 void MapView::RemoveListeners() {
@@ -327,6 +343,64 @@ void MapView::RemoveListeners() {
     if (continueButton) continueButton->onClick.Remove({this, &MapView::OnContinueClicked});
     if (leaderBoardButton) leaderBoardButton->onClick.Remove({this, &MapView::OnLeaderBoardClicked});
     if (dailyRewardButton) dailyRewardButton->onClick.Remove({this, &MapView::OnDailyRewardClicked});
+    if (GetRewardButton) GetRewardButton->onClick.Remove({this, &MapView::OnGetRewardClicked});
+    if (MissionButton) MissionButton->onClick.Remove({this, &MapView::OnMissionClicked});
+    if (shopButton) shopButton->onClick.Remove({this, &MapView::OnShopClicked});
+    if (noAdsButton) noAdsButton->onClick.Remove({this, &MapView::OnNoAdsClicked});
+    if (currentMission) {
+        if (auto* button = currentMission->gameObject().GetComponent<engine::ui::Button>()) {
+            button->onClick.Remove({this, &MapView::OnCurrentMissionClicked});
+        }
+    }
+}
+
+void MapView::OnNoAdsClicked() {
+    auto module = Kalmora::Core::UIModule::Instance();
+    auto shop = module ? module->Get<ViewModels::ShopViewModel>() : engine::Ref<ViewModels::ShopViewModel>();
+    if (shop && shop->Model()) shop->Model()->BuyNoAds("removeads");
+}
+
+void MapView::OnMissionClicked() {
+    if (auto ui = Managers::UIManager::Instance()) ui->MissionPopupOpen();
+    if (MissionNotificationObje) MissionNotificationObje->SetActive(false);
+}
+
+void MapView::OnShopClicked() {
+    auto ui = Managers::UIManager::Instance();
+    if (!ui) return;
+    ui->HideMap();
+    showShop = true;
+    ui->ShowShopPopup({});
+}
+
+void MapView::OnCurrentMissionClicked() {
+    if (auto ui = Managers::UIManager::Instance()) ui->ShowTargetPopup({});
+}
+
+void MapView::OnGetRewardClicked() {
+    if (rewardTaken_) return;
+    engine::Ref<MapView> self(this);
+    Progression::RewardedVideo::Show("MapGetReward-Diamond", [self] {
+        if (self) self->GetRewardSucceeded();
+    }, [self] {
+        if (self) self->GetRewardFailed();
+    });
+}
+
+void MapView::GetRewardSucceeded() {
+    // Once per map showing: a second report of the same video pays nothing.
+    if (rewardTaken_) return;
+    rewardTaken_ = true;
+    if (GetRewardButton) GetRewardButton->gameObject().SetActive(false);
+    Datas::PlayerData::SetDiamond(Datas::PlayerData::Diamond() + GetRewardDiamonds);
+    Progression::FlyingIcons::Add(GetRewardButton.get(), 5, Progression::FlyingIcons::Kind::diamond);
+    Progression::TopBar::SetDiamond(Datas::PlayerData::Diamond());
+}
+
+void MapView::GetRewardFailed() {
+    // The failure report that follows a watched video must not offer the reward again.
+    if (rewardTaken_) return;
+    if (GetRewardButton) GetRewardButton->gameObject().SetActive(true);
 }
 
 void MapView::OnLeaderBoardClicked() {

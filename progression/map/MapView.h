@@ -98,6 +98,12 @@ public:
     void IsMissionReward();
     // Switches PIN's highlight on or off, with or without animation.
     void SetHighlightState(const PinTrail& pin, bool highlighted, bool animated);
+    // Diamonds of the map's rewarded video.
+    static constexpr int GetRewardDiamonds = 10;
+    // The map video's answers: success pays 10 diamonds once per map showing and hides the
+    // button; failure shows the button again unless the reward was paid.
+    void GetRewardSucceeded();
+    void GetRewardFailed();
     // Hides Continue, the shop and the reward button, then lights the dots toward the next pin.
     void AnimateToNextLevel();
 
@@ -120,9 +126,16 @@ private:
     void OnContinueClicked();
     void OnLeaderBoardClicked();
     void OnDailyRewardClicked();
+    void OnGetRewardClicked();
+    void OnMissionClicked();
+    void OnShopClicked();
+    void OnCurrentMissionClicked();
+    void OnNoAdsClicked();
 
     engine::RoutineHandle animation_;
     bool listening_ = false;
+    // The map video's diamonds were paid in this showing.
+    bool rewardTaken_ = false;
 };
 
 }  // namespace Views

@@ -22,6 +22,8 @@ public:
     std::function<void()> CloseAction;
     Utilities::Subject<bool> CanWatchAds{false};
 
+    // CanWatchAds = whether a rewarded video is ready now; no subscription.
+    void Initialize();
     // CanWatchAds = false, then the framework close without a callback.
     void Close();
     // CanWatchAds = false.

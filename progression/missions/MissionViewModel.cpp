@@ -1,10 +1,14 @@
 #include "progression/missions/MissionViewModel.h"
 
-#include "core/data/PlayerData.h"
 #include <string>
 
+#include "core/data/PlayerData.h"
+#include "core/flow/UIManager.h"
 #include "engine/core/Random.h"
 #include "engine/data/Registry.h"
+#include "progression/map/MapView.h"
+#include "progression/results/FlyingIcons.h"
+#include "progression/results/RewardedVideo.h"
 #include "progression/results/TopBar.h"
 
 namespace ViewModels {
@@ -207,6 +211,10 @@ void MissionViewModel::GetAllValue(ViewModels::missionDataType page) {
         {MissionKind::Dead, v->deadButton.get(), v->adDeadButton.get(), v->deadCurrentValue.get(),
          v->deadMaxValue.get(), v->rewardDeadValue.get()},
     };
+    for (engine::ui::Button* b : {v->deadButton.get(), v->explosionButton.get(), v->headShotButton.get()}) {
+        if (b) b->set_interactable(false);
+    }
+    m->CanWatchAds.set_Value(Progression::RewardedVideo::Ready());
     if (v->headShotPanel) v->headShotPanel->SetActive(page != missionDataType::GrenadeMission);
     for (const Row& row : rows) {
         const int counter = Counter(page, row.kind);
@@ -230,10 +238,18 @@ bool MissionViewModel::Claimable(ViewModels::missionDataType page, MissionKind k
 }
 
 void MissionViewModel::Claim(MissionKind kind, bool byVideo) {
-    // The video claim is requested by the ad button and paid by VideoClaimSucceeded.
-    if (byVideo) return;
-    if (!Claimable(missionDataType, kind)) return;
-    PayClaim(missionDataType, kind, 1);
+    const ViewModels::missionDataType page = missionDataType;
+    if (!Claimable(page, kind)) return;
+    if (!byVideo) {
+        PayClaim(page, kind, 1);
+        return;
+    }
+    engine::Ref<MissionViewModel> self(this);
+    // A failure changes nothing; the success is checked again when it comes.
+    Progression::RewardedVideo::Show(std::string(VideoTag(page, kind)), [self, page, kind] {
+        if (self) self->VideoClaimSucceeded(page, kind);
+    }, [] {});
+    GetScrollSelection();
 }
 
 void MissionViewModel::VideoClaimSucceeded(ViewModels::missionDataType page, MissionKind kind) {
@@ -264,6 +280,16 @@ void MissionViewModel::PayClaim(ViewModels::missionDataType page, MissionKind ki
     } else {
         Progression::TopBar::SetMoney(PlayerData::Coin());
     }
+    if (Views::MissionView* v = View()) {
+        engine::ui::Button* plain[] = {v->deadButton.get(), v->explosionButton.get(), v->headShotButton.get()};
+        engine::ui::Button* video[] = {v->adDeadButton.get(), v->adExplosionButton.get(), v->adHeadShotButton.get()};
+        const int k = static_cast<int>(kind);
+        Progression::FlyingIcons::Add(multiplier > 1 ? video[k] : plain[k], 10,
+                                      PaysDiamonds(kind) ? Progression::FlyingIcons::Kind::diamond : Progression::FlyingIcons::Kind::coin);
+    }
+    if (auto ui = Managers::UIManager::Instance(); ui && ui->_mapView && ui->_mapView->MissionNotificationObje) {
+        ui->_mapView->MissionNotificationObje->SetActive(false);
+    }
     GetScrollSelection();
 }
 
@@ -274,6 +300,9 @@ void MissionViewModel::Bind() {
     if (v->explosionButton) v->explosionButton->onClick.Add({this, &MissionViewModel::OnExplosionClicked});
     if (v->headShotButton) v->headShotButton->onClick.Add({this, &MissionViewModel::OnHeadClicked});
     if (v->closeButton) v->closeButton->onClick.Add({this, &MissionViewModel::OnCloseClicked});
+    if (v->adDeadButton) v->adDeadButton->onClick.Add({this, &MissionViewModel::OnAdDeadClicked});
+    if (v->adExplosionButton) v->adExplosionButton->onClick.Add({this, &MissionViewModel::OnAdExplosionClicked});
+    if (v->adHeadShotButton) v->adHeadShotButton->onClick.Add({this, &MissionViewModel::OnAdHeadClicked});
     m->CanWatchAds.Subscribe({this, &MissionViewModel::OnCanWatchAds});
     GetScrollSelection();
 }
@@ -285,6 +314,9 @@ void MissionViewModel::Unbind() {
     if (v->explosionButton) v->explosionButton->onClick.Remove({this, &MissionViewModel::OnExplosionClicked});
     if (v->headShotButton) v->headShotButton->onClick.Remove({this, &MissionViewModel::OnHeadClicked});
     if (v->closeButton) v->closeButton->onClick.Remove({this, &MissionViewModel::OnCloseClicked});
+    if (v->adDeadButton) v->adDeadButton->onClick.Remove({this, &MissionViewModel::OnAdDeadClicked});
+    if (v->adExplosionButton) v->adExplosionButton->onClick.Remove({this, &MissionViewModel::OnAdExplosionClicked});
+    if (v->adHeadShotButton) v->adHeadShotButton->onClick.Remove({this, &MissionViewModel::OnAdHeadClicked});
     m->CanWatchAds.Unsubscribe({this, &MissionViewModel::OnCanWatchAds});
 }
 
@@ -298,6 +330,9 @@ void MissionViewModel::OnCanWatchAds(bool /*init*/, bool value) {
 void MissionViewModel::OnDeadClicked() { DeadReward(false); }
 void MissionViewModel::OnExplosionClicked() { ExplosionReward(false); }
 void MissionViewModel::OnHeadClicked() { HeadReward(false); }
+void MissionViewModel::OnAdDeadClicked() { DeadReward(true); }
+void MissionViewModel::OnAdExplosionClicked() { ExplosionReward(true); }
+void MissionViewModel::OnAdHeadClicked() { HeadReward(true); }
 void MissionViewModel::OnCloseClicked() { Model()->Close(); }
 
 }  // namespace ViewModels

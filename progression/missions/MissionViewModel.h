@@ -64,8 +64,9 @@ public:
     void MissionInitialize();
     // Refreshes PAGE's counters, targets, rewards and claim buttons.
     void GetAllValue(ViewModels::missionDataType page);
-    // Claims of the page in missionDataType. The plain claim pays when the mission is claimable;
-    // the video claim is paid by VideoClaimSucceeded.
+    // Claims of the page in missionDataType, when the mission is claimable. The plain claim pays
+    // at once; the video claim asks for the mission's rewarded video, which pays through
+    // VideoClaimSucceeded.
     void DeadReward(bool byVideo);
     void ExplosionReward(bool byVideo);
     void HeadReward(bool byVideo);
@@ -89,6 +90,9 @@ private:
     void OnDeadClicked();
     void OnExplosionClicked();
     void OnHeadClicked();
+    void OnAdDeadClicked();
+    void OnAdExplosionClicked();
+    void OnAdHeadClicked();
     void OnCloseClicked();
     void Claim(MissionKind kind, bool byVideo);
     // The claim's steps, paying MULTIPLIER times the reward.

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "core/flow/GameManager.h"
 #include "core/ui/UIModule.h"
 #include "gameplay/player/PlayerController.h"
 #include "engine/core/Log.h"
 #include "progression/results/DefeatViewModel.h"
+#include "progression/results/RewardedVideo.h"
 #include "progression/results/TopBar.h"
 
 namespace Models {
@@ -24,7 +24,30 @@ DefeatModel::DefeatModel() {
     if (auto module = Kalmora::Core::UIModule::Instance()) viewModel = module->Get<ViewModels::DefeatViewModel>();
 }
 
-DefeatModel::~DefeatModel() = default;
+DefeatModel::~DefeatModel() { DisposeAdState(); }
+
+void DefeatModel::InitializeAdState() {
+    CanWatchAd.set_Value(Progression::RewardedVideo::Ready());
+    if (subscribed_) return;
+    subscribed_ = true;
+    Controls::AdControls::RewardedReadyStatusChanged.Add({this, &DefeatModel::OnRewardedVideoReadyStatusChanged});
+}
+
+void DefeatModel::DisposeAdState() {
+    if (!subscribed_) return;
+    subscribed_ = false;
+    Controls::AdControls::RewardedReadyStatusChanged.Remove({this, &DefeatModel::OnRewardedVideoReadyStatusChanged});
+}
+
+void DefeatModel::Continue() {
+    BeginContinue();
+    engine::Ref<ViewModels::DefeatViewModel> owner = viewModel;
+    Progression::RewardedVideo::Show("DefeatRewardVideo", [owner] {
+        if (owner && owner->Model()) owner->Model()->ContinueSucceeded();
+    }, [owner] {
+        if (owner && owner->Model()) owner->Model()->ContinueFailed();
+    });
+}
 
 void DefeatModel::OnRewardedVideoReadyStatusChanged(bool isReady) { CanWatchAd.set_Value(isReady); }
 
@@ -39,12 +62,12 @@ void DefeatModel::ContinueSucceeded() {
     if (continueSucceeded_) return;
     continueSucceeded_ = true;
     Locked.set_Value(false);
+    DisposeAdState();
     if (auto* player = Controller::PlayerController::player.get()) player->isGunControl = true;
     DoDelayed(ContinueRestartDelay, [this] {
         AdSuccess = true;
         Progression::TopBar::ShowMoney();
         InvokeClose();
-        if (auto game = Managers::GameManager::Instance()) game->RetryGame();
     });
 }
 
@@ -58,12 +81,13 @@ void DefeatModel::ContinueFailed() {
 }
 
 void DefeatModel::Retry() {
+    DisposeAdState();
+    // The close callback is the game manager's restart (its fade cover, then the same level
+    // again): run through the callback only, so one retry restarts the level once.
     DoDelayed(RetryCloseDelay, [this] {
         Progression::TopBar::ShowMoney();
         InvokeClose();
     });
-    // The restart brings the fade cover in and closes this popup behind it.
-    if (auto game = Managers::GameManager::Instance()) game->RetryGame();
 }
 
 void DefeatModel::InvokeClose() {

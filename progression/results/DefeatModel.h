@@ -47,16 +47,23 @@ public:
     // A continue video was requested in this opening and has not failed.
     bool rewardShow = false;
 
+    // CanWatchAd follows the ad facade's rewarded-video availability from now on (set at once
+    // from it), until DisposeAdState. Called by the defeat opener; a second call adds nothing.
+    void InitializeAdState();
+    void DisposeAdState();
     void OnRewardedVideoReadyStatusChanged(bool isReady);
+    // The continue button: BeginContinue, then a rewarded video "DefeatRewardVideo".
+    void Continue();
     // The continue button's request of a continue video: input locked, AdSuccess cleared,
     // rewardShow set until the request fails.
     void BeginContinue();
-    // The continue video's answers. Success: input unlocked; 0.05 s later AdSuccess is set and the
-    // close callback runs. Failure: AdSuccess and rewardShow cleared and input unlocked, unless
+    // The continue video's answers. Success: input unlocked, gun control back; 0.05 s later
+    // AdSuccess is set and the close callback (the restart) runs. Failure: AdSuccess and rewardShow cleared and input unlocked, unless
     // it is the report that follows a success (a watched video reports both).
     void ContinueSucceeded();
     void ContinueFailed();
-    // The retry button and the expired countdown: the close callback runs 1 s later.
+    // The retry button and the expired countdown: the close callback (the game manager's
+    // restart of the level) runs 1 s later.
     void Retry();
     // Waits DELAY seconds of real time on the view-model's object, then runs CALLBACK when set.
     engine::RoutineHandle DoDelayed(float delay, std::function<void()> callback);
@@ -66,6 +73,8 @@ private:
 
     // The continue video of this request succeeded.
     bool continueSucceeded_ = false;
+    // Subscribed to the ad facade's ready-status event.
+    bool subscribed_ = false;
 };
 
 }  // namespace Models

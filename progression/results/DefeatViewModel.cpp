@@ -35,6 +35,7 @@ void DefeatViewModel::Bind() {
         v->RetryButton()->set_interactable(true);
         v->RetryButton()->onClick.Add({this, &DefeatViewModel::OnRetryClicked});
     }
+    if (v->ContinueAdButton()) v->ContinueAdButton()->onClick.Add({this, &DefeatViewModel::OnContinueClicked});
     m->Locked.Subscribe({this, &DefeatViewModel::OnLocked});
     m->CanWatchAd.Subscribe({this, &DefeatViewModel::OnCanWatchAd});
     if (v->BulletText()) {
@@ -50,6 +51,7 @@ void DefeatViewModel::Unbind() {
     Models::DefeatModel* m = Model();
     set_enabled(false);
     if (v->RetryButton()) v->RetryButton()->onClick.Remove({this, &DefeatViewModel::OnRetryClicked});
+    if (v->ContinueAdButton()) v->ContinueAdButton()->onClick.Remove({this, &DefeatViewModel::OnContinueClicked});
     m->Locked.Unsubscribe({this, &DefeatViewModel::OnLocked});
     m->CanWatchAd.Unsubscribe({this, &DefeatViewModel::OnCanWatchAd});
     if (retryRoutine_) StopCoroutine(retryRoutine_);
@@ -154,6 +156,8 @@ engine::Routine DefeatViewModel::ShowRetryButtonLater(float delay) {
     retry->transform().set_localScale(engine::Vector3{});
     engine::tween::Scale(retry->transform(), 1.0f, 0.1f).SetEase(engine::Ease::OutBack).SetUpdate(true);
 }
+
+void DefeatViewModel::OnContinueClicked() { Model()->Continue(); }
 
 void DefeatViewModel::OnRetryClicked() {
     Model()->Retry();

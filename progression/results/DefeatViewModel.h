@@ -46,6 +46,7 @@ private:
     bool Pulsing() const;
     void PrepareRetryButton();
     engine::Routine ShowRetryButtonLater(float delay);
+    void OnContinueClicked();
     void OnRetryClicked();
     // Holds or releases the countdown for the application's pause or focus loss.
     void HoldForApplication(bool hold);

@@ -9,6 +9,8 @@
 #include "progression/leaderboard/LeaderBoardModel.h"
 #include "progression/leaderboard/LeaderBoardViewModel.h"
 #include "progression/results/VictoryViewModel.h"
+#include "progression/results/FlyingIcons.h"
+#include "progression/results/RewardedVideo.h"
 #include "progression/results/TopBar.h"
 
 namespace Models {
@@ -43,6 +45,19 @@ void VictoryModel::PayLevel() {
         }
     }
     CompletedInteraction.set_Value(false);
+    InitializeAdStateTracking();
+}
+
+void VictoryModel::InitializeAdStateTracking() { CanWatchAd.set_Value(Progression::RewardedVideo::Ready()); }
+
+void VictoryModel::RewardedContinue() {
+    if (payoutStarted_) return;
+    CompletedInteraction.set_Value(true);
+    engine::Ref<ViewModels::VictoryViewModel> owner(Owner());
+    // No failure action: a failed or refused video leaves the popup as it is.
+    Progression::RewardedVideo::Show("VictoryRewardVideo", [owner] {
+        if (owner && owner->Model()) owner->Model()->RewardedVideoSucceeded();
+    }, {});
 }
 
 void VictoryModel::DisposeAdStateTracking() { CanWatchAd.set_Value(false); }
@@ -57,6 +72,9 @@ void VictoryModel::Continue() {
     CurrentMoneyBox.set_Value(CurrentMoneyBox.Value() + MoneyBox.Value() + TotalDeadCount.Value());
     PlayerData::SetMoneyBoxDiamond(CurrentMoneyBox.Value());
     ResetValues();
+    if (ViewModels::VictoryViewModel* vm = Owner(); vm && vm->View()) {
+        Progression::FlyingIcons::Launch(vm->View()->ContinueButton(), 10, Progression::FlyingIcons::Kind::coin);
+    }
     DoDelayed(DefaultAnimationDelay, [this] {
         Progression::TopBar::ShowMoney();
         InvokeClose();
@@ -85,6 +103,7 @@ void VictoryModel::FinishDoubled() {
     Progression::TopBar::SetMoney(PlayerData::Coin());
     DoDelayed(DefaultAnimationDelay, [this] { InvokeClose(); });
     if (ViewModels::VictoryViewModel* vm = Owner(); vm && vm->View()) {
+        Progression::FlyingIcons::Launch(vm->View()->MultiplyRewardAdButton(), 10, Progression::FlyingIcons::Kind::coin);
         SetInteractable(vm->View()->MultiplyRewardAdButton(), false);
         SetInteractable(vm->View()->ContinueButton(), false);
     }

@@ -58,12 +58,17 @@ public:
     // The level's payout, made by the victory opener when a level is won: EarnedMoney = 1000 +
     // head-shot and explosion money, LevelComplete = 1000, CurrentMoneyBox = the stored piggy
     // bank, MoneyBox = 25; the coins and the 25 diamonds are paid at once, the league gains
-    // EarnedMoney / 50 XP, and the popup's interaction is cleared.
+    // EarnedMoney / 50 XP, the popup's interaction is cleared and the video offer is set from
+    // whether a rewarded video is ready.
     void PayLevel();
+    // CanWatchAd = whether a rewarded video is ready now; nothing follows later changes.
+    void InitializeAdStateTracking();
     // CanWatchAd = false.
     void DisposeAdStateTracking();
     // The continue button: piggy bank, counters down, coins fly, close after 2 s.
     void Continue();
+    // The multiply button: a rewarded video "VictoryRewardVideo" that doubles the payout.
+    void RewardedContinue();
     // The doubling video's success: the coins are paid a second time, the piggy-bank share and
     // the kills doubled into the piggy bank; 3 s later the counters go down, and 2 s after that
     // the popup closes. Refused once a payout has started in this opening.

@@ -108,7 +108,10 @@ void VictoryViewModel::Bind() {
         v->ContinueButton()->set_interactable(true);
         v->ContinueButton()->onClick.Add({this, &VictoryViewModel::OnContinueClicked});
     }
-    if (v->MultiplyRewardAdButton()) v->MultiplyRewardAdButton()->set_interactable(true);
+    if (v->MultiplyRewardAdButton()) {
+        v->MultiplyRewardAdButton()->set_interactable(true);
+        v->MultiplyRewardAdButton()->onClick.Add({this, &VictoryViewModel::OnMultiplyClicked});
+    }
     ShowBestDistance();
     if (v->PiggyTutorial()) v->PiggyTutorial()->SetActive(Datas::PlayerData::LastPlayedLevel() == 5);
     if (v->TutorialGotItButton()) v->TutorialGotItButton()->onClick.Add({this, &VictoryViewModel::PiggyTutorialClose});
@@ -122,6 +125,9 @@ void VictoryViewModel::Unbind() {
     Views::VictoryView* v = View();
     Models::VictoryModel* m = Model();
     if (v->ContinueButton()) v->ContinueButton()->onClick.Remove({this, &VictoryViewModel::OnContinueClicked});
+    if (v->MultiplyRewardAdButton()) {
+        v->MultiplyRewardAdButton()->onClick.Remove({this, &VictoryViewModel::OnMultiplyClicked});
+    }
     if (v->TutorialGotItButton()) {
         v->TutorialGotItButton()->onClick.Remove({this, &VictoryViewModel::PiggyTutorialClose});
     }
@@ -252,5 +258,6 @@ void VictoryViewModel::ShowContinueButton(bool animate) {
 }
 
 void VictoryViewModel::OnContinueClicked() { Model()->Continue(); }
+void VictoryViewModel::OnMultiplyClicked() { Model()->RewardedContinue(); }
 
 }  // namespace ViewModels

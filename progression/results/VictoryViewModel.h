@@ -75,6 +75,7 @@ private:
     engine::Routine ShowContinueButtonLater(float delay);
     void ShowContinueButton(bool animate);
     void OnContinueClicked();
+    void OnMultiplyClicked();
 
     float continueButtonDelay_ = 1.5f;
     engine::RoutineHandle continueRoutine_;

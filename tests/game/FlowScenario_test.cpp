@@ -42,7 +42,7 @@ protected:
     // The game scene, with one sound source of the game's registered with the audio manager.
     void StartGame(GamePilot& p) {
         ASSERT_TRUE(p.Boot());
-        ASSERT_TRUE(p.RunUntilScene("Game", kSplashFrames));
+        ASSERT_TRUE(p.PlayToGame(kSplashFrames));
         p.Frames(2);
         sound = engine::Ref<engine::AudioSource>(
             &p.world->CreateGameObject("EngineSound").AddComponent<engine::AudioSource>());

@@ -17,6 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The consent endpoint's reply stands in for the network and cannot be read, so the splash goes
+// on as after a failed request (no question to answer) and the runs do not depend on a network.
+constexpr const char* kNoNetwork = " --sim-consent-reply=unreadable";
+
 // build/tests/test_game -> build/app/hoverfire.
 fs::path Program() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "hoverfire"; }
 
@@ -46,9 +50,10 @@ protected:
 };
 
 TEST_F(ProgramRun, AHeadlessRunExitsCleanlyAndLeavesThePlayersDataBehind) {
-    const RunResult run = RunProgram("--headless --frames 3000 --seed 3 --data-dir " + data.path());
+    const RunResult run = RunProgram("--headless --frames 3000 --seed 3 --data-dir " + data.path() + kNoNetwork);
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_NE(run.output.find("3000 frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("scene Game"), std::string::npos) << run.output;
     for (const char* file : {"preferences.db", "AppSettings.hordex", "services.jsonl"})
         EXPECT_TRUE(fs::exists(fs::path(data.path()) / file)) << file;
     EXPECT_GT(fs::file_size(fs::path(data.path()) / "services.jsonl"), 0u);
@@ -70,7 +75,7 @@ TEST_F(ProgramRun, ADamagedDataFolderStillStartsTheGame) {
         std::ofstream(prefs) << "this is not a database, it is a damaged file from a crashed disk";
         std::ofstream(fs::path(data.path()) / "AppSettings.hordex") << "garbage";
     }
-    const RunResult run = RunProgram("--headless --frames 600 --data-dir " + data.path());
+    const RunResult run = RunProgram("--headless --frames 600 --data-dir " + data.path() + kNoNetwork);
     EXPECT_NE(run.output.find("scene Game"), std::string::npos) << run.output;
     bool setAside = false;
     for (const auto& entry : fs::directory_iterator(data.path()))

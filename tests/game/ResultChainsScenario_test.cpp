@@ -13,6 +13,7 @@
 #include "core/flow/UIManager.h"
 #include "core/media/SettingsViewModel.h"
 #include "core/ui/UIModule.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
@@ -29,11 +30,12 @@ class ResultChains : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(pilot.Boot());
-        ASSERT_TRUE(pilot.RunUntilScene("Game", kSplashFrames));
+        ASSERT_TRUE(pilot.PlayToGame(kSplashFrames));
         pilot.Frames(kSecond);
         ASSERT_NE(Levels().CurrentLevel.get(), nullptr) << "level 1 is loaded";
-        firstLevel = Levels().CurrentLevel.get();
+        Managers::LevelManager::LevelLoaded.Add(loads);
     }
+    void TearDown() override { Managers::LevelManager::LevelLoaded.Remove(loads); }
     static Managers::LevelManager& Levels() { return *Managers::LevelManager::Instance(); }
     static Managers::UIManager& Ui() { return *Managers::UIManager::Instance(); }
     static Managers::GameManager& Game() { return *Managers::GameManager::Instance(); }
@@ -49,7 +51,9 @@ protected:
     }
 
     GamePilot pilot;
-    Behaviours::LevelBehaviour* firstLevel = nullptr;
+    // Levels loaded since the first one.
+    int loaded = 0;
+    engine::Delegate<> loads{&loaded, [this] { ++loaded; }};
 };
 
 TEST_F(ResultChains, AWonLevelOpensTheVictoryPopupThenTheMapThenTheNextLevel) {
@@ -72,10 +76,27 @@ TEST_F(ResultChains, AWonLevelOpensTheVictoryPopupThenTheMapThenTheNextLevel) {
     pilot.Frames(2 * kSecond);
     EXPECT_FALSE(Ui().IsActive(Screen<ViewModels::VictoryViewModel>()));
     ASSERT_NE(Levels().CurrentLevel.get(), nullptr);
-    EXPECT_NE(Levels().CurrentLevel.get(), firstLevel) << "the next level is loaded";
+    EXPECT_EQ(loaded, 1) << "the next level is loaded";
+    EXPECT_EQ(Datas::PlayerData::LastPlayedLevel(), 1);
     EXPECT_FALSE(Game().Paused.Value());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(Ui()._fade->gameObject().activeSelf());
+}
+
+// A full piggy bank whose offer the catalogue does not sell: the chain goes on to the map.
+TEST_F(ResultChains, APiggyBankOfferMissingFromTheCatalogueDoesNotStallTheVictoryChain) {
+    engine::log::Capture log;
+    EndLevel(true);
+    ASSERT_TRUE(pilot.RunUntil([&] { return Ui().IsActive(Screen<ViewModels::VictoryViewModel>()); }, 6 * kSecond));
+    pilot.Frames(2 * kSecond);
+    Models::VictoryModel& victory = *Screen<ViewModels::VictoryViewModel>().Model();
+    victory.TargetMoneyBox.set_Value(2999);
+    victory.CurrentMoneyBox.set_Value(2999);
+    ASSERT_TRUE(pilot.Press("Progression/PopupCanvas/Victory/Content/Continue"));
+    ASSERT_TRUE(pilot.RunUntil([&] { return Shown("Progression/MapCanvas/LevelMap"); }, 10 * kSecond));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "2999_money_box"));
+    pilot.Frames(2 * kSecond);
+    EXPECT_FALSE(Ui().IsActive(Screen<ViewModels::VictoryViewModel>())) << "no popup is left open over the map";
 }
 
 TEST_F(ResultChains, ALostLevelOpensTheDefeatPopupAndItsRetryPlaysTheSameLevelAgain) {
@@ -93,7 +114,7 @@ TEST_F(ResultChains, ALostLevelOpensTheDefeatPopupAndItsRetryPlaysTheSameLevelAg
     pilot.Frames(5 * kSecond);
     EXPECT_FALSE(Ui().IsActive(Screen<ViewModels::DefeatViewModel>()));
     ASSERT_NE(Levels().CurrentLevel.get(), nullptr);
-    EXPECT_NE(Levels().CurrentLevel.get(), firstLevel) << "a fresh copy of the level";
+    EXPECT_EQ(loaded, 1) << "a fresh copy of the level";
     EXPECT_EQ(Datas::PlayerData::LastPlayedLevel(), 0) << "the same level";
     EXPECT_FALSE(Game().Paused.Value());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);

@@ -11,6 +11,7 @@
 #include "common/pilot/GamePilot.h"
 #include "core/startup/AppSettings.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/window/VirtualDisplay.h"
 #include "engine/window/Window.h"
 
@@ -51,6 +52,7 @@ protected:
         options.vsync = false;
         ASSERT_TRUE(window.Open(options));
         ASSERT_TRUE(pilot.Boot());
+        pilot.ConsentGivenEarlier();
     }
     void TearDown() override {
         Utilities::AppSettings::LatestVersion = engine::Application::version();
@@ -95,6 +97,20 @@ TEST_F(SplashPicture, TheUpdateQuestionIsDrawnOverTheSplash) {
     EXPECT_NEAR_COLOUR(shot, 960, 480, Hex(0xE2483D));
     // The splash around it is dimmed.
     EXPECT_LT(shot.At(50, 680).b, Hex(0x8EC9E8).b - 40);
+}
+
+TEST_F(SplashPicture, AFirstLaunchAsksForConsentOverTheSplash) {
+    // A launch without an earlier answer: the database is fresh again.
+    engine::PlayerPrefs::DeleteAll();
+    const engine::Screenshot shot = Draw(60);
+    EXPECT_LE(Distance(shot.At(640, 400), Hex(0x1E2A3A)), 30) << "the consent panel: " << Describe(shot.At(640, 400));
+    EXPECT_NEAR_COLOUR(shot, 515, 210, Hex(0x4CC35A));  // the agree button
+    // The consent text: light letters on the panel along its middle.
+    int light = 0;
+    for (int y = 330; y < 450; y += 2)
+        for (int x = 300; x < 980; x += 2)
+            if (shot.At(x, y).r > 180 && shot.At(x, y).g > 180) ++light;
+    EXPECT_GT(light, 200) << "the consent text is drawn";
 }
 
 TEST_F(SplashPicture, TheFirstFrameOfLevelOneShowsTheLevelAndTheTopBar) {

@@ -30,6 +30,7 @@ protected:
     // set after it stands as if the store had brought it.
     static void BootWithPublishedVersion(GamePilot& pilot, const std::string& version, bool forced = false) {
         ASSERT_TRUE(pilot.Boot());
+        pilot.ConsentGivenEarlier();
         pilot.Step();
         Utilities::AppSettings::LatestVersion = version;
         Utilities::AppSettings::ForceUpdate = forced;
@@ -40,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(StartupScenario, FirstLaunchOpensTheGameAfterTheSplashTimeAndRecordsTheFirstStartOnce) {
+TEST_F(StartupScenario, AFirstLaunchWaitsForTheConsentAnswerOpensTheGameAfterTheSplashTimeAndRecordsTheFirstStartOnce) {
     engine::TempDir data("hoverfire-startup");
     std::int64_t firstDate = 0;
     {
@@ -53,6 +54,12 @@ TEST_F(StartupScenario, FirstLaunchOpensTheGameAfterTheSplashTimeAndRecordsTheFi
         auto* bar = pilot.world->Find("SplashCanvas/LoadingBar")->GetComponent<engine::ui::Slider>();
         ASSERT_NE(initializer, nullptr);
         ASSERT_NE(bar, nullptr);
+        // The consent popup waits for the player; the splash time runs on meanwhile.
+        ASSERT_TRUE(pilot.RunUntil([&] { return pilot.FindButton(GamePilot::kConsentAgree) != nullptr; }, 5 * 60));
+        pilot.Frames(60);
+        EXPECT_FALSE(initializer->StepDone(Utilities::AppInitializer::InitializeState::UserData))
+            << "start-up waits for the answer";
+        ASSERT_TRUE(pilot.Press(GamePilot::kConsentAgree));
         // Up to the last splash frame: the bar fills towards 100 over 11 s, so it is short of full
         // when the 7 s are up.
         ASSERT_TRUE(pilot.RunUntil([&] { return initializer->gameOpened(); }, kTwentySeconds));

@@ -12,24 +12,27 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/flow/GameManager.h"
 #include "core/flow/UIManager.h"
 #include "core/media/AudioManager.h"
+#include "core/media/LocalizationManager.h"
 #include "core/startup/AppManager.h"
 #include "core/startup/GameBootstrap.h"
 #include "core/startup/SplashUIManager.h"
 #include "core/ui/SplashUIModule.h"
 #include "core/ui/UIModule.h"
-#include "engine/core/Log.h"
+#include "economy/inventory/CoinsManager.h"
 #include "economy/inventory/InventoryManager.h"
+#include "economy/lootbox/LootBoxManager.h"
+#include "economy/offers/OfferWallManager.h"
 #include "economy/purchases/ShopControls.h"
+#include "economy/shop/ItemManager.h"
 #include "economy/shop/ShopManager.h"
-#include "gameplay/levels/LevelManager.h"
-#include "sdk/SimulationSettings.h"
-#include "services/notifications/NotificationManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Content.h"
 #include "engine/input/WorldInput.h"
@@ -37,6 +40,21 @@
 #include "engine/platform/TempDir.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "gameplay/enemies/EnemyCarController.h"
+#include "gameplay/enemies/EnemyManager.h"
+#include "gameplay/levels/LevelBehaviour.h"
+#include "gameplay/levels/LevelManager.h"
+#include "gameplay/weapons/ZoomControl.h"
+#include "progression/map/MissionBoxManager.h"
+#include "progression/rank/RankManager.h"
+#include "sdk/SimulationSettings.h"
+#include "services/ads/AdControls.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/AttribZelControl.h"
+#include "services/consent/AdZelHelpers.h"
+#include "services/consent/AnalyticControl.h"
+#include "services/notifications/Drevik.h"
+#include "services/notifications/NotificationManager.h"
 
 namespace hf::test {
 
@@ -53,6 +71,10 @@ public:
         options.dataDir = dataDir;
         options.headless = true;
         options.seed = 1;
+        // The consent endpoint's reply stands in for the network: outside the consent region,
+        // unless a test asks otherwise (ApplySimulationFlags again before Boot).
+        const std::string_view reply = "--sim-consent-reply={\"is_request_in_eea_or_unknown\": false}";
+        sdk::ApplySimulationFlags(std::span<const std::string_view>(&reply, 1));
         world = std::make_unique<engine::World>();
         world->SetDriver(std::make_unique<engine::StepDriver>(kFrame));
     }
@@ -94,6 +116,28 @@ public:
     }
     bool RunUntilScene(std::string_view name, int maxFrames) {
         return RunUntil([&] { return world->activeSceneName() == name; }, maxFrames);
+    }
+
+    // As if the player had answered the consent popup on an earlier launch (call after Boot,
+    // before the first frame): the splash then runs without waiting for the player.
+    void ConsentGivenEarlier() { AdSettings::AdZelHelpers::SetAdConsent(true); }
+
+    static constexpr const char* kConsentAgree = "SplashCanvas/ConsentPopup/Content/AgreeButton";
+    // Frames until the game scene is open, answering the consent popup (agree) as a player on a
+    // first launch does; whether the game scene opened within MAXFRAMES. CONSENTANSWERED (when
+    // given) tells whether the popup was there to answer.
+    bool PlayToGame(int maxFrames, bool* consentAnswered = nullptr) {
+        if (consentAnswered) *consentAnswered = false;
+        for (int i = 0; i < maxFrames; ++i) {
+            if (world->activeSceneName() == "Game") return true;
+            if (world->activeSceneName() == "Init" && FindButton(kConsentAgree)) {
+                if (consentAnswered) *consentAnswered = true;
+                Press(kConsentAgree);
+                continue;
+            }
+            Step();
+        }
+        return world->activeSceneName() == "Game";
     }
 
     // The button (or any selectable) at PATH when a person could press it: active,
@@ -138,6 +182,7 @@ public:
 private:
     // Everything that lives per process and that a new run of the program would find fresh.
     static void ResetProcessState() {
+        // Every singleton kind the two scenes make or find; a new run finds none of them.
         Managers::SplashUIManager::ResetForTests();
         Managers::GameManager::ResetForTests();
         Managers::UIManager::ResetForTests();
@@ -145,11 +190,27 @@ private:
         Kalmora::Core::UIModule::ResetForTests();
         Managers::AppManager::ResetForTests();
         Managers::AudioManager::ResetForTests();
+        Managers::LocalizationManager::ResetForTests();
         Managers::NotificationManager::ResetForTests();
-        Managers::LevelManager::ResetForTests();
-        Managers::InventoryManager::ResetForTests();
-        Managers::ShopManager::ResetForTests();
+        Drevik::Runtime::Drevik::ResetForTests();
+        AnalyticControl::ResetForTests();
+        Controls::AttribZelControl::ResetForTests();
+        Controls::AdControls::ResetForTests();
+        Managers::AdManager::ResetForTests();
         Controls::ShopControls::ResetForTests();
+        Managers::OfferWallManager::ResetForTests();
+        Managers::LootBoxManager::ResetForTests();
+        Managers::CoinsManager::ResetForTests();
+        Managers::InventoryManager::ResetForTests();
+        Managers::ItemManager::ResetForTests();
+        Managers::ShopManager::ResetForTests();
+        Managers::RankManager::ResetForTests();
+        Managers::MissionBoxManager::ResetForTests();
+        Managers::LevelManager::ResetForTests();
+        Behaviours::LevelBehaviour::ResetForTests();
+        Controls::ZoomControl::ResetForTests();
+        Controller::EnemyCarController::ResetForTests();
+        Managers::EnemyManager::ResetForTests();
         sdk::ResetSimulationFlags();
         engine::Application::Reset();
         engine::log::ResetErrorCount();

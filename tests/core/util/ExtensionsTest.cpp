@@ -10,6 +10,7 @@
 #include "core/util/ListExtensions.h"
 #include "core/util/Utilities.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -116,7 +117,7 @@ TEST_F(ExtensionsWorld, LogLinesCarryTheComponentAndTheLevel) {
     EngineExtensions::LogWarning(c, "two");
     EngineExtensions::LogError(c, "three");
     ASSERT_EQ(capture.Lines().size(), 3u);
-    const std::string prefix = "[" + EngineExtensions::TextOf(c) + "]: ";
+    const std::string prefix = engine::text::Concat({"[", EngineExtensions::TextOf(c), "]: "});
     EXPECT_EQ(EngineExtensions::TextOf(c), "Store (" + c.TypeName() + ")");
     EXPECT_EQ(capture.Lines()[0].level, engine::LogLevel::Info);
     EXPECT_EQ(capture.Lines()[0].text, prefix + "one");

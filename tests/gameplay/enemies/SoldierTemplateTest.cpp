@@ -11,7 +11,9 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/Registry.h"
 #include "gameplay/enemies/BattleFixture.h"
+#include "engine/anim/Animator.h"
 #include "gameplay/enemies/DeadReplace.h"
+#include "gameplay/props/ExplosionObjects.h"
 
 namespace {
 
@@ -123,6 +125,57 @@ TEST_F(SoldierTemplateTest, ArmouredAndHelmetedSoldiersShedTheirArmourFirst) {
     EXPECT_EQ(helmeted.GetComponent<DamageManager>()->hp, 100);
     EXPECT_EQ(money, 100);
     EXPECT_EQ(Bone(helmeted, "Hips/Spine/Head/Helmet"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Which reaction a hit plays follows the idle the soldier took: crouching (the first of the pair)
+// gives a crouch reaction, standing (the second) an on-foot one; only while it is firing.
+TEST_F(SoldierTemplateTest, HitReactionFollowsTheIdleVariantWhileFiring) {
+    int seen[2] = {0, 0};
+    for (int i = 0; i < 12; ++i) {
+        engine::GameObject& soldier = Spawn("Prefabs/Enemies/RifleSoldier", {3.0f * static_cast<float>(i), 0.0f, 20.0f});
+        tw.Frames(2);
+        auto* enemy = soldier.GetComponent<EnemyAdvanced>();
+        auto* animator = soldier.GetComponent<engine::Animator>();
+        ASSERT_TRUE(enemy->idleVariant == 0 || enemy->idleVariant == 1);
+        const auto& reactions = enemy->idleVariant == 0 ? EnemyAdvanced::CrouchHitReactions() : EnemyAdvanced::OnFootHitReactions();
+        auto* damage = soldier.GetComponent<DamageManager>();
+
+        damage->ApplyDamage(1, engine::Vector3{}, &soldier, 10.0f, 0);  // idle: no reaction
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(enemy->idleVariant == 0 ? "RifleCrouchLoop" : "Idle"));
+
+        enemy->_enemyState = EnemyStates::OnFire;
+        damage->ApplyDamage(1, engine::Vector3{}, &soldier, 10.0f, 0);
+        bool played = false;
+        for (std::size_t k = 1; k < reactions.size(); ++k) {
+            played = played || animator->GetCurrentAnimatorStateInfo(0).IsName(reactions[k]);
+        }
+        EXPECT_TRUE(played) << "variant " << enemy->idleVariant;
+        EXPECT_TRUE(enemy->_enemyHit.empty());  // one reaction per hit
+        ++seen[enemy->idleVariant];
+    }
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SoldierTemplateTest, BombCarriersDeathSetsOffTheExplosiveProp) {
+    engine::GameObject& barrel = tw.Make("Barrel");
+    barrel.transform().set_position({30.0f, 0.5f, 20.0f});
+    barrel.AddComponent<engine::BoxCollider>();
+    auto& prop = barrel.AddComponent<Miscellaneous::ExplosionObjects>();
+    engine::GameObject& soldier = Spawn("Prefabs/Enemies/RifleSoldier", {0.0f, 0.0f, 20.0f});
+    soldier.GetComponent<DamageManager>()->killBombEnemy = true;
+    tw.Frames(2);
+    ASSERT_EQ(Miscellaneous::ExplosionObjects::explosionObjects.get(), &prop);
+    soldier.GetComponent<DamageManager>()->ApplyDamage(500, engine::Vector3{}, nullptr, 0.0f, 0);
+    EXPECT_TRUE(prop.exploded());
 }
 
 }  // namespace

@@ -21,6 +21,10 @@
 #include "engine/platform/Preferences.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "gameplay/enemies/EnemyController.h"
+#include "core/data/WeaponItem.h"
+#include "core/data/ArmorItem.h"
+#include "economy/inventory/InventoryManager.h"
+#include "economy/shop/ShopManager.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/levels/CoverBehaviour.h"
 #include "gameplay/levels/LevelBehaviour.h"
@@ -41,6 +45,8 @@ protected:
         engine::SetActiveWallClock(&tw.clock());
         Managers::LevelManager::ResetForTests();
         Managers::EnemyManager::ResetForTests();
+        Managers::ShopManager::ResetForTests();
+        Managers::InventoryManager::ResetForTests();
         Behaviours::LevelBehaviour::ResetForTests();
         const engine::Template* section = engine::Resources::LoadTemplate("Scene/Gameplay");
         ASSERT_NE(section, nullptr);
@@ -133,6 +139,29 @@ TEST_F(LevelContentTest, TheHelicopterFliesEachLevelCoverByCoverWithTheRigOfEach
         EXPECT_EQ(reached, expected) << manager->LevelNameFor(index);
         player->PlayerReset();
     }
+}
+
+TEST_F(LevelContentTest, AWrongOrEmptySelectionIsRepairedToTheKindsDefaultItem) {
+    engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Economy"));
+    tw.Frames(1);
+    ASSERT_TRUE(Managers::InventoryManager::Instance());
+    ASSERT_TRUE(Managers::ShopManager::Instance());
+    Managers::InventoryManager::Instance()->Initialize();
+    Managers::ShopManager::Instance()->Initialize();
+    manager->LoadLevel();
+    Behaviours::LevelBehaviour& level = *manager->CurrentLevel;
+
+    Datas::PlayerData::SetSelectedGrenadeLauncher("100");  // a sniper rifle
+    const Items::WeaponItem* grenade = level.GetSelectedWeapon(Enumerations::ItemType::GrenadeGun);
+    EXPECT_EQ(Datas::PlayerData::SelectedGrenadeLauncher(), "200");
+    ASSERT_NE(grenade, nullptr) << "the default launcher is unlocked and owned";
+    EXPECT_EQ(grenade->id, "200");
+
+    Datas::PlayerData::SetSelectedArmor("  ");
+    const Items::ArmorItem* armour = level.GetSelectedArmor(Enumerations::ItemType::Armor);
+    EXPECT_EQ(Datas::PlayerData::SelectedArmor(), "300");
+    EXPECT_NE(armour, nullptr);
+    EXPECT_EQ(level.GetSelectedWeapon(Enumerations::ItemType::Armor), nullptr) << "armour is no weapon";
 }
 
 }  // namespace

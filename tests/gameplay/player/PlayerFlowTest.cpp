@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/flow/UIManager.h"
+#include "engine/ui/Selectable.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/levels/CoverBehaviour.h"
 #include "gameplay/levels/LevelFixture.h"
@@ -99,6 +101,30 @@ TEST_F(PlayerFlowTest, TheLastGroupsVictoryStandsAndTheHelicopterFliesOff) {
     tw.Frames(10);
     EXPECT_FLOAT_EQ(model.transform().localPosition().z, stopped) << "until the victory popup stops time";
     engine::Time::set_timeScale(1.0f);
+}
+
+TEST_F(PlayerFlowTest, TheSkipButtonGoesAwayWithinAFifthOfASecondOfTheNextWaypoint) {
+    Managers::UIManager::ResetForTests();
+    engine::GameObject& screens = tw.Make("Screens");
+    engine::GameObject& skip = tw.Make("Skip", &screens);
+    auto& ui = screens.AddComponent<Managers::UIManager>();
+    ui.skipButton = &skip.AddComponent<engine::ui::Button>();
+
+    // The legs of the test level are 30 m: longer than the 20 m below which the button never shows.
+    enemies->currentLevel_enemyCounter = 1;
+    player->StartCoroutine(player->OpenTps(0.2f));
+    tw.Frames(14);
+    skip.SetActive(true);  // as when a rewarded video is ready
+    const engine::Transform* next = mover->nextWaypoint();
+    ASSERT_NE(next, nullptr);
+    int closeFrames = 0;
+    for (int frame = 0; frame < 180 && skip.activeSelf(); ++frame) {
+        tw.Frames(1);
+        const float d = engine::Vector3::Distance(player->transform().position(), next->position());
+        if (d <= PlayerController::kSkipLeg && skip.activeSelf()) ++closeFrames;
+    }
+    EXPECT_FALSE(skip.activeSelf()) << "hidden near the waypoint ahead";
+    EXPECT_LE(closeFrames, 13) << "within 0.2 s of coming within 20 m";
 }
 
 }  // namespace

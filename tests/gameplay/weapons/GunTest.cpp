@@ -26,7 +26,9 @@
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/levels/Level.h"
 #include "gameplay/levels/LevelManager.h"
+#include "core/ui/UIModule.h"
 #include "gameplay/player/PlayerController.h"
+#include "progression/results/DefeatViewModel.h"
 #include "gameplay/weapons/FPSController.h"
 #include "gameplay/weapons/FPSInputController.h"
 #include "gameplay/weapons/GunHanddle.h"
@@ -40,6 +42,7 @@ class GunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Managers::RegisterGameTypes(engine::Registry::Instance());
+        Kalmora::Core::UIModule::ResetForTests();
         previousRoot_ = engine::Content::Root();
         const std::filesystem::path root(dir_.path());
         std::filesystem::create_directories(root / "settings");
@@ -64,6 +67,7 @@ protected:
     void TearDown() override {
         Controller::PlayerController::player.reset();
         Gun::gun.reset();
+        Kalmora::Core::UIModule::ResetForTests();
         engine::SetActiveWallClock(nullptr);
         engine::PlayerPrefs::Use(nullptr);
         engine::Content::SetRoot(previousRoot_);
@@ -246,6 +250,30 @@ TEST_F(GunEndRulesTest, UnderTheClipRuleWithNoGroupAndNoCoverLeftThePlayerFliesO
     tw.Frames(70);
     EXPECT_FALSE(player->isGunControl) << "and a second later the helicopter leaves the cover";
     EXPECT_TRUE(results.empty());
+}
+
+TEST_F(GunTest, ARetryAfterAPaidContinueStartsWithOneAndAHalfClipsAndMoreHealth) {
+    Datas::PlayerData::SetAssaultAmmo(7);
+    Datas::PlayerData::SetPlayerHealth(100.0f);
+    Kalmora::Core::UIModule::ResetForTests();
+    engine::GameObject& screens = tw.Make("Screens");
+    auto& defeat = screens.AddComponent<ViewModels::DefeatViewModel>();
+    auto& module = screens.AddComponent<Kalmora::Core::UIModule>();
+    module.viewModels.emplace_back(&defeat);
+    ASSERT_TRUE(module.InitializeModule());
+    ASSERT_NE(defeat.Model(), nullptr);
+    GunMecanim& gun = MakeRig(WeaponType::AssaultRifle, 1, true);
+
+    gun.GunReset();
+    player->PlayerReset();
+    EXPECT_EQ(gun.Clip, 7);
+    EXPECT_FLOAT_EQ(player->health, 100.0f);
+
+    defeat.Model()->AdSuccess = true;
+    gun.GunReset();
+    player->PlayerReset();
+    EXPECT_EQ(gun.Clip, 10) << "7 + 7 / 2";
+    EXPECT_FLOAT_EQ(player->health, 150.0f);
 }
 
 TEST_F(GunTest, GrenadeFiresOnReleaseEvenOffTargetButNotOnAButton) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/startup/GameTypes.h"
+#include "engine/core/Log.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Template.h"
 #include "services/ads/AdControls.h"
@@ -66,6 +67,7 @@ TEST_F(AdJourneyTest, ALaunchReportsConsentAdsAndRevenueInOrder) {
     sw.services().settings().Set("sim-consent-reply", R"({"is_request_in_eea_or_unknown": true})");
     sw.services().settings().Set("sim-ads-fill-rate", "1");
 
+    engine::log::Capture log;
     // Splash: the ad-and-analytics object, the ad manager, the consent step.
     engine::GameObject* zel = engine::Instantiate(engine::TemplateRef("Prefabs/Services/AdAndAnalytics"));
     ASSERT_NE(zel, nullptr);
@@ -125,6 +127,17 @@ TEST_F(AdJourneyTest, ALaunchReportsConsentAdsAndRevenueInOrder) {
                for (const auto& l : Journal()) all += l + "\n";
                return all;
            }();
+
+    // No key, id or token of the accounts, nor the device's ids, reached a log or the services
+    // log in the clear.
+    std::vector<std::string> secrets = {sw.services().attribution().GetAdid()};
+    for (const auto& [key, value] : sw.services().settings().values())
+        if (!key.starts_with("sim-") && !key.ends_with("-url") && value.size() >= 6) secrets.push_back(value);
+    ASSERT_GT(secrets.size(), 10u);
+    for (const std::string& secret : secrets) {
+        for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+        for (const auto& line : sw.services().journal().lines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "core/data/PlayerData.h"
+#include "core/startup/GameTypes.h"
 #include "core/ui/UIModule.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Registry.h"
+#include "engine/data/Template.h"
 #include "engine/ui/Graphic.h"
 #include "sdk/review/SimulatedReview.h"
 #include "services/ServicesFixture.h"
@@ -111,6 +115,39 @@ TEST_F(RateUsTest, FiveStarsHandOverToTheReviewWhichStoresTheRatingOnlyWhenItCom
     }
     EXPECT_EQ(Requests(), 3);
     EXPECT_EQ(Controller::RateUsReviewController::Instance->playReviewInfo, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The popup as the game scene has it: its template, registered with the scene's screens.
+TEST(RateUsPopupContentTest, TheTemplatesStarsLightUpAndItsCloseButtonCloses) {
+    Managers::RegisterGameTypes(engine::Registry::Instance());
+    Kalmora::Core::UIModule::ResetForTests();
+    hf::test::ServicesWorld sw;
+    engine::GameObject* popup = engine::Instantiate(engine::TemplateRef("UI/Services/RateUsPopup"));
+    ASSERT_NE(popup, nullptr);
+    auto* vm = popup->GetComponent<RateUsViewModel>();
+    ASSERT_NE(vm, nullptr);
+    auto module = Kalmora::Core::UIModule::Instance();
+    module->viewModels.push_back(engine::Ref<Kalmora::Core::ViewModel<>>(vm));
+    ASSERT_TRUE(module->InitializeModule());
+    int closes = 0;
+    vm->Model()->CloseAction = [&] { ++closes; };
+    vm->Open();
+    sw.RunFor(1.0f);
+    const auto& stars = vm->View()->Stars();
+    ASSERT_EQ(stars.size(), 5u);
+    stars[2]->Press();
+    std::string lit;
+    for (const auto& star : stars)
+        lit += star->gameObject().GetComponent<engine::ui::Image>()->color.a > 0.5f ? '1' : '0';
+    EXPECT_EQ(lit, "11100");
+    EXPECT_TRUE(vm->View()->AfterEvaluationText()->gameObject().activeSelf());
+    vm->View()->CloseButton()->Press();
+    EXPECT_EQ(closes, 1);
+    Kalmora::Core::UIModule::ResetForTests();
 }
 
 }  // namespace
