@@ -23,6 +23,7 @@
 #include "engine/platform/Application.h"
 #include "engine/data/Registry.h"
 #include "engine/platform/CurrencyFormat.h"
+#include "progression/results/TopBar.h"
 #include "sdk/purchasing/SimulatedStore.h"
 #include "sdk/purchasing/Store.h"
 #include "sdk/purchasing/StoreController.h"
@@ -228,6 +229,8 @@ void IApController::GrantPack(const Datas::BundleData& pack, const Purchasing::P
     if (!PurchaseGrantJournal::Grant(product.transactionID, grant)) return;  // granted on an earlier delivery
 
     ReloadOwnedItems();
+    Progression::TopBar::SetMoney(PlayerData::Coin());
+    Progression::TopBar::SetDiamond(PlayerData::Diamond());
     if (group && shop) {
         // The pack's weapon and armour are shown in the shop from now on, and worn at once.
         if (group->weaponData) group->weaponData->consumable = true;

@@ -173,8 +173,9 @@ engine::Routine ExplosionObjects::ReturnEffect(float seconds) {
 void ExplosionObjects::ExplodeSelfOnly() {
     if (bomb) return;
     PayExplosionMoney();
-    if (explosionMulti) {
-        if (auto* groupAudio = explosionMulti->gameObject().GetComponent<engine::AudioSource>()) groupAudio->Stop();
+    // The scene's group, whether or not this prop belongs to it: its sound gives way to the bang.
+    if (auto* group = world().FindObjectOfType<ExplosionMulti>()) {
+        if (auto* groupAudio = group->gameObject().GetComponent<engine::AudioSource>()) groupAudio->Stop();
     }
     Managers::VibrationManager::Vibrate(engine::HapticPattern::HeavyImpact);
     auto manager = Managers::AudioManager::Instance();
