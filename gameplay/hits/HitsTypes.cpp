@@ -7,6 +7,10 @@
 #include "gameplay/hits/Hit_DoubleShot.h"
 #include "gameplay/hits/Hit_Head.h"
 #include "gameplay/hits/Hit_Line.h"
+#include "gameplay/hits/BodyPartArray.h"
+#include "gameplay/hits/Hit_Car.h"
+#include "gameplay/hits/Hit_DifferentCar.h"
+#include "gameplay/hits/Hit_Rocket.h"
 
 namespace Registration {
 
@@ -18,6 +22,10 @@ void RegisterHitsTypes(engine::Registry& registry) {
     Hit_Barrier::Reflect(registry);
     Hit_DoubleShot::Reflect(registry);
     Hit_Line::Reflect(registry);
+    BodyPartArray::Reflect(registry);
+    Hit_Car::Reflect(registry);
+    Hit_DifferentCar::Reflect(registry);
+    Hit_Rocket::Reflect(registry);
 }
 
 }  // namespace Registration

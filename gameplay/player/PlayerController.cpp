@@ -23,6 +23,7 @@
 #include "gameplay/enemies/BattleLinks.h"
 #include "services/ads/AdControls.h"
 #include "progression/results/DefeatViewModel.h"
+#include "gameplay/enemies/DamageManager.h"
 #include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
@@ -287,11 +288,17 @@ engine::Routine PlayerController::FPSOpen(float time) {
     if (auto enemies = Managers::EnemyManager::Instance()) {
         const Behaviours::LevelBehaviour* level = CurrentLevel();
         enemies->EnemyOutlineState(!(level && level->isBonus));
+        if (engine::GameObject* rig = Rig())
+            if (auto* follower = rig->GetComponentInChildren<engine::SplineFollower>(true)) {
+                if (level && level->moveState) follower->StartMove();
+                else follower->Stop();
+            }
         for (EnemyAdvanced* enemy : world().FindObjectsOfType<EnemyAdvanced>()) enemy->GunActionChange();
         if (!enemies->enemyList.empty())
             if (engine::GameObject* first = enemies->enemyList.front().get())
                 if (auto* enemy = first->GetComponent<EnemyAdvanced>()) enemy->AutoShotControl();
     }
+    ListenToHitEffects();
     PlayCoverMusic();
     _carDriveEvent.Invoke(true);
     ShowClipBlock(true);
@@ -580,6 +587,20 @@ void PlayerController::SpawnHealthCrate() {
                              target->position().z + static_cast<float>(engine::Random::Range(-5, 5))};
     healthDrop = engine::Instantiate(healthCrate, at, engine::Quaternion::identity);
 }
+
+// The enemies present now, each heard once: the old registrations are dropped first.
+void PlayerController::ListenToHitEffects() {
+    const engine::Delegate<engine::GameObject*> listener(this, &PlayerController::OnEnemyHitFx);
+    for (const auto& enemy : _enemy)
+        if (DamageManager* damage = enemy.get()) damage->_enemyHitFx.Remove(listener);
+    _enemy.clear();
+    for (DamageManager* damage : world().FindObjectsOfType<DamageManager>()) {
+        damage->_enemyHitFx.Add(listener);
+        _enemy.emplace_back(damage);
+    }
+}
+
+void PlayerController::OnEnemyHitFx(engine::GameObject* go) { DestroyFx(engine::Ref<engine::GameObject>(go)); }
 
 void PlayerController::DestroyFx(engine::Ref<engine::GameObject> go) { StartCoroutine(DestroyFX(go, 3.0f)); }
 
