@@ -185,6 +185,14 @@ void UIManager::ShowVictoryPopup(Callback onPopupClosed, bool immediate) {
     engine::Ref<ViewModels::VictoryViewModel> popup = victory;
     DelayedOpen(immediate ? kDelayedVictoryDelay : kVictoryDelay, [popup] {
         if (Models::TopBarModel* bar = TopBar()) bar->ShowMoney.set_Value(true);
+        // The money indicator with its shop button replays, and the head-shot distance goes.
+        if (auto topBar = Screen<ViewModels::TopBarViewModel>()) {
+            if (Views::TopBarView* view = topBar->View()) {
+                if (auto* shop = view->MoneyIndicatorShopButton()) shop->gameObject().SetActive(true);
+                if (auto* distance = view->headdistanceIndicator.get()) distance->gameObject().SetActive(false);
+            }
+            topBar->OnShowMoneyChanged(true, true);
+        }
         if (auto game = GameManager::Instance()) game->ShowInterstitial("Win - Show Interstitial");
         if (popup) popup->Open();
     });
@@ -203,6 +211,9 @@ void UIManager::ShowDefeatPopup(Callback onPopupClosed, bool /*immediate*/) {
     engine::Ref<ViewModels::DefeatViewModel> popup = defeat;
     DelayedOpen(kDefeatDelay, [popup] {
         if (popup) popup->Open();
+        if (auto topBar = Screen<ViewModels::TopBarViewModel>())
+            if (Views::TopBarView* view = topBar->View())
+                if (auto* distance = view->headdistanceIndicator.get()) distance->gameObject().SetActive(false);
     });
 }
 
@@ -320,9 +331,13 @@ void UIManager::MissionPopupOpen(Callback /*onPopupClosed*/) {
     auto ads = Controls::AdControls::Instance();
     missions->Model()->CanWatchAds.set_Value(ads && ads->RewardedVideoReady());
     missions->Open();
+    if (Views::MapView* map = _mapView.get())
+        if (auto* tutorial = map->missionTutorialPanel.get(); tutorial && tutorial->activeSelf()) tutorial->SetActive(false);
 }
 
 void UIManager::DailyRewardPopupOpen(Callback /*onPopupClosed*/) {
+    if (Views::MapView* map = _mapView.get())
+        if (auto* badge = map->DailyNotificationObje.get()) badge->SetActive(false);
     auto daily = Screen<ViewModels::DailyRewardViewModel>();
     if (!daily || !daily->Model()) return;
     if (daily->Model()->playedDay() < kDailyRewardDays + 1) daily->Open();

@@ -1,11 +1,14 @@
 #pragma once
-// The game scene's screen manager: builds the game scene's screen registry, runs the full-screen
-// fade cover, and keeps the set of active popups from which the game manager's pause flag is
-// set. It also holds scene objects that gameplay switches: the crosshair, the in-game panel, the
-// skip button and a few overlays.
+// The game scene's screen manager: builds the game scene's screen registry and the top bar,
+// offers one opener per popup (each prepares the popup's model, stores a one-shot close callback
+// in it and opens it), runs the full-screen fade cover, shows and hides the level map, and keeps
+// the set of active popups from which the game manager's pause flag is set. It also holds scene
+// objects that gameplay switches: the crosshair, the in-game panel, the skip button and a few
+// overlays.
 //
-// Popups. Ten kinds of screen count as popups (the shop, defeat, victory, loot box, settings,
-// rank-up, rating, daily reward, offer and showroom view-models, or a type derived from one).
+// Popups. The game's popup kinds are the shop, defeat, victory, loot box, settings, rank-up,
+// rating, daily reward, offer and showroom screens, or a type derived from one (IsPopup lists
+// those this game has built).
 // Their activations are listed by exact type (each type once): the pause flag is true from the
 // first popup's activation until the last one's deactivation, and every activation of another
 // screen re-asserts it while popups remain. Opening a popup closes the one in front without its

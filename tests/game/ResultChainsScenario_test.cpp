@@ -17,6 +17,8 @@
 #include "engine/core/Time.h"
 #include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
+#include "economy/shop/ShopViewModel.h"
+#include "gameplay/hud/TopBarViewModel.h"
 #include "progression/results/DefeatViewModel.h"
 #include "progression/results/VictoryViewModel.h"
 
@@ -97,6 +99,28 @@ TEST_F(ResultChains, APiggyBankOfferMissingFromTheCatalogueDoesNotStallTheVictor
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "2999_money_box"));
     pilot.Frames(2 * kSecond);
     EXPECT_FALSE(Ui().IsActive(Screen<ViewModels::VictoryViewModel>())) << "no popup is left open over the map";
+}
+
+// The top bar's shop over the victory popup: the victory stays open and in front, and when the
+// shop closes the money indicator shows again.
+TEST_F(ResultChains, TheShopOpenedOverTheVictoryPopupLeavesItOpen) {
+    EndLevel(true);
+    ASSERT_TRUE(pilot.RunUntil([&] { return Ui().IsActive(Screen<ViewModels::VictoryViewModel>()); }, 6 * kSecond));
+    pilot.Frames(kSecond);
+    Ui().ShowShopOnTop();
+    pilot.Frames(kSecond);
+    EXPECT_TRUE(Ui().IsActive(Screen<ViewModels::ShopViewModel>()));
+    EXPECT_TRUE(Ui().IsActive(Screen<ViewModels::VictoryViewModel>()));
+    EXPECT_EQ(Ui().currentViewModel.get(), &Screen<ViewModels::VictoryViewModel>());
+
+    Models::TopBarModel& bar = *Screen<ViewModels::TopBarViewModel>().Model();
+    bar.ShowMoney.set_Value(false);
+    Screen<ViewModels::ShopViewModel>().Model()->Close();
+    ASSERT_TRUE(pilot.RunUntil([&] { return !Ui().IsActive(Screen<ViewModels::ShopViewModel>()); }, 3 * kSecond));
+    pilot.Step();
+    EXPECT_TRUE(bar.ShowMoney.Value());
+    EXPECT_TRUE(Ui().IsActive(Screen<ViewModels::VictoryViewModel>()));
+    EXPECT_TRUE(Game().Paused.Value()) << "the victory popup still holds the pause";
 }
 
 TEST_F(ResultChains, ALostLevelOpensTheDefeatPopupAndItsRetryPlaysTheSameLevelAgain) {

@@ -1,6 +1,6 @@
-// A lost level played through the real game: the defeat popup after its delay, continued by a
-// rewarded video that the simulated ad network plays to the end, the same level again; then a
-// second defeat retried by its button.
+// Level results played through the real game, with rewarded videos that the simulated ad network
+// plays to the end: a won level doubled by video, paid once and closed once; a lost level
+// continued by video, the same level again, then a second defeat retried by its button.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
 #include "progression/results/DefeatViewModel.h"
+#include "progression/results/VictoryViewModel.h"
 
 namespace hf::test {
 namespace {
@@ -20,7 +21,7 @@ constexpr int kSecond = 60;
 constexpr const char* kContinue = "Progression/PopupCanvas/Defeat/Content/Continue";
 constexpr const char* kRetry = "Progression/PopupCanvas/Defeat/Content/Retry";
 
-class DefeatScenario : public ::testing::Test {
+class ResultsScenario : public ::testing::Test {
 protected:
     void SetUp() override {
         // Every ad request is filled, so a rewarded video is ready when the popup offers one.
@@ -34,13 +35,17 @@ protected:
     static ViewModels::DefeatViewModel& Defeat() {
         return *Kalmora::Core::UIModule::Instance()->Get<ViewModels::DefeatViewModel>();
     }
+    static ViewModels::VictoryViewModel& Victory() {
+        return *Kalmora::Core::UIModule::Instance()->Get<ViewModels::VictoryViewModel>();
+    }
     bool DefeatShown() { return Managers::UIManager::Instance()->IsActive(Defeat()); }
+    bool VictoryShown() { return Managers::UIManager::Instance()->IsActive(Victory()); }
     void Lose() { Levels().CurrentLevel->Completed.Invoke(false); }
 
     GamePilot pilot;
 };
 
-TEST_F(DefeatScenario, AWatchedContinueRestartsTheLevelAndALaterRetryToo) {
+TEST_F(ResultsScenario, AWatchedContinueRestartsTheLevelAndALaterRetryToo) {
     Behaviours::LevelBehaviour* first = Levels().CurrentLevel.get();
     Lose();
     ASSERT_TRUE(pilot.RunUntil([&] { return DefeatShown(); }, 5 * kSecond)) << "the defeat popup opens";
@@ -64,6 +69,24 @@ TEST_F(DefeatScenario, AWatchedContinueRestartsTheLevelAndALaterRetryToo) {
     EXPECT_NE(Levels().CurrentLevel.get(), second);
     EXPECT_EQ(Datas::PlayerData::LastPlayedLevel(), 0);
     EXPECT_FALSE(Managers::GameManager::Instance()->Paused.Value());
+}
+
+TEST_F(ResultsScenario, AWonLevelDoubledByAWatchedVideoIsPaidOnceAndClosesOnce) {
+    const int coins = Datas::PlayerData::Coin();
+    const int bank = Datas::PlayerData::MoneyBoxDiamond();
+    Levels().CurrentLevel->Completed.Invoke(true);
+    ASSERT_TRUE(pilot.RunUntil([&] { return VictoryShown(); }, 8 * kSecond)) << "the victory popup opens";
+    EXPECT_EQ(Datas::PlayerData::Coin(), coins + 1000) << "the level reward is paid as the popup is prepared";
+    constexpr const char* kMultiply = "Progression/PopupCanvas/Victory/Content/Multiply/Button";
+    ASSERT_TRUE(pilot.RunUntil([&] { return pilot.FindButton(kMultiply) != nullptr; }, 5 * kSecond))
+        << "a rewarded video is offered";
+    ASSERT_TRUE(pilot.Press(kMultiply));
+    ASSERT_TRUE(pilot.RunUntil([&] { return !VictoryShown(); }, 20 * kSecond)) << "the popup closes";
+    EXPECT_EQ(Datas::PlayerData::Coin(), coins + 2000) << "the coins are paid a second time, once";
+    EXPECT_EQ(Datas::PlayerData::MoneyBoxDiamond(), bank + 50) << "the doubled share, once";
+    pilot.Frames(10 * kSecond);
+    EXPECT_FALSE(VictoryShown()) << "it does not open again";
+    EXPECT_EQ(Datas::PlayerData::Coin(), coins + 2000);
 }
 
 }  // namespace
