@@ -11,6 +11,10 @@
 #include "gameplay/hits/Hit_Car.h"
 #include "gameplay/hits/Hit_DifferentCar.h"
 #include "gameplay/hits/Hit_Rocket.h"
+#include "gameplay/hits/Hit_Chest.h"
+#include "gameplay/hits/Hit_DiamondChest.h"
+#include "gameplay/hits/Hit_MoneyChest.h"
+#include "gameplay/hits/Hit_PiggyChest.h"
 
 namespace Registration {
 
@@ -26,6 +30,10 @@ void RegisterHitsTypes(engine::Registry& registry) {
     Hit_Car::Reflect(registry);
     Hit_DifferentCar::Reflect(registry);
     Hit_Rocket::Reflect(registry);
+    Hit_DiamondChest::Reflect(registry);
+    Hit_MoneyChest::Reflect(registry);
+    Hit_PiggyChest::Reflect(registry);
+    Hit_Chest::Reflect(registry);
 }
 
 }  // namespace Registration
