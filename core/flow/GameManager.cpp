@@ -5,37 +5,39 @@
 #include <string>
 
 #include "core/data/PlayerData.h"
+#include "core/flow/InterstitialPacing.h"
 #include "core/flow/UIManager.h"
 #include "core/media/AudioManager.h"
+#include "core/media/SettingsViewModel.h"
+#include "core/ui/UIModule.h"
+#include "core/util/Utilities.h"
+#include "economy/inventory/InventoryManager.h"
+#include "economy/lootbox/LootBoxData.h"
+#include "economy/lootbox/LootBoxManager.h"
+#include "economy/offers/OfferWallManager.h"
+#include "economy/offers/OfferWallViewModel.h"
+#include "economy/shop/ShopManager.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
 #include "engine/data/Registry.h"
+#include "engine/platform/Preferences.h"
+#include "gameplay/enemies/DeadReplace.h"
 #include "gameplay/hud/TopBarViewModel.h"
 #include "gameplay/killcam/AsActionCamera.h"
 #include "gameplay/levels/LevelFinishedArgs.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/player/PlayerController.h"
-#include "core/media/SettingsViewModel.h"
-#include "core/ui/UIModule.h"
-#include "engine/core/Text.h"
-#include "engine/platform/Preferences.h"
-#include "core/flow/InterstitialPacing.h"
-#include "core/util/Utilities.h"
-#include "economy/inventory/InventoryManager.h"
-#include "services/ads/AdControls.h"
-#include "gameplay/enemies/DeadReplace.h"
-#include "economy/lootbox/LootBoxData.h"
-#include "economy/lootbox/LootBoxManager.h"
 #include "progression/results/DefeatViewModel.h"
 #include "progression/results/VictoryViewModel.h"
-#include "services/rating/RateUsViewModel.h"
-#include "economy/shop/ShopManager.h"
+#include "services/ads/AdControls.h"
 #include "services/analytics/AnalyticsZel.h"
 #include "services/analytics/AttribZelControl.h"
+#include "services/rating/RateUsViewModel.h"
 
 namespace Managers {
 
@@ -153,15 +155,31 @@ engine::Ref<T> Screen() {
 void GameManager::AfterVictory() {
     OnLevel = false;
     const int level = Datas::PlayerData::LastPlayedLevel();
-    const bool ratingDue = (level == 3 || level % 20 == 0) && !Datas::PlayerData::RatedUs();
-    engine::Ref<GameManager> self(this);
     auto victory = Screen<ViewModels::VictoryViewModel>();
-    if (!ratingDue) return CheckAndShowLootBoxPopup(victory);
+    const int current = victory && victory->Model() ? victory->Model()->CurrentMoneyBox.Value() : 0;
+    const int target = victory && victory->Model() ? victory->Model()->TargetMoneyBox.Value() : 0;
+    const bool ratingDue = (level == 3 || level % 20 == 0) && !Datas::PlayerData::RatedUs();
+    const bool offerDue = (current >= target && target < 3000) || (target >= 3000 && level % 10 == 0);
     auto ui = UIManager::Instance();
     if (!ui) return;
-    ui->ShowRateUsPopup([self] {
+    engine::Ref<GameManager> self(this);
+    auto afterRating = [self] {
         if (self) self->CheckAndShowLootBoxPopup(Screen<ViewModels::RateUsViewModel>());
-    });
+    };
+    if (offerDue && ratingDue) {
+        engine::Ref<UIManager> screens = ui;
+        ui->MoneyOfferShow(std::to_string(target), [screens, afterRating] {
+            if (screens) screens->ShowRateUsPopup(afterRating);
+        });
+    } else if (offerDue) {
+        ui->MoneyOfferShow(std::to_string(target), [self] {
+            if (self) self->CheckAndShowLootBoxPopup(Screen<ViewModels::OfferWallViewModel>());
+        });
+    } else if (ratingDue) {
+        ui->ShowRateUsPopup(afterRating);
+    } else {
+        CheckAndShowLootBoxPopup(victory);
+    }
 }
 
 void GameManager::CheckAndShowLootBoxPopup(engine::Ref<Kalmora::Core::ViewModel<>> vm) {
@@ -170,8 +188,11 @@ void GameManager::CheckAndShowLootBoxPopup(engine::Ref<Kalmora::Core::ViewModel<
     engine::Ref<GameManager> self(this);
     engine::Ref<UIManager> screens = ui;
     ui->FadeIn({}, [self, screens, vm] {
+        if (!screens) return;
+        // The popup named, or, when a skipped step never opened it, the one still in front.
+        engine::Ref<Kalmora::Core::ViewModel<>> front = vm && screens->IsActive(*vm) ? vm : screens->currentViewModel;
         // Closed through the screen manager, so a popup still opening is closed once it has opened.
-        if (screens && vm) screens->CloseWhenAble(*vm);
+        if (front) screens->CloseWhenAble(*front);
         if (self) self->TransitionToNextLevel();
     }, 1.0f);
 }
@@ -203,12 +224,29 @@ void GameManager::LoadNextAttempt() {
 }
 
 void GameManager::DefeatGame() {
+    auto ui = UIManager::Instance();
+    if (!ui) return;
     // The popup's retry, countdown and continue video end in its close callback: the restart.
     engine::Ref<GameManager> self(this);
-    if (auto ui = UIManager::Instance())
-        ui->ShowDefeatPopup([self] {
-            if (self) self->RetryGame();
-        }, false);
+    engine::Ref<UIManager> screens = ui;
+    auto openDefeat = [self, screens] {
+        if (screens)
+            screens->ShowDefeatPopup([self] {
+                if (self) self->RetryGame();
+            }, false);
+    };
+    // The defeat offer comes on exactly the second defeat since the start or since it last showed.
+    const Items::OfferItem* offer = nullptr;
+    auto offers = OfferWallManager::Instance();
+    auto inventory = InventoryManager::Instance();
+    const bool found = offers && offers->TryGetOfferProgress(Datas::PlayerData::LastPlayedLevel(), offer) && offer;
+    if (found && offer->offerType == Items::OfferType::defeatOffer && inventory && inventory->GetQuantity(offer->id) == 0 &&
+        _defeatCount == 2) {
+        _defeatCount = 0;
+        ui->ShowOfferPopup(openDefeat);
+        return;
+    }
+    openDefeat();
 }
 
 void GameManager::TrackEvent(const std::string& name) {

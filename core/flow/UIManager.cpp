@@ -11,19 +11,23 @@
 #include "core/media/AudioManager.h"
 #include "core/media/SettingsViewModel.h"
 #include "core/ui/UIModule.h"
+#include "economy/inventory/InventoryManager.h"
+#include "economy/offers/OfferView.h"
+#include "economy/offers/OfferWallManager.h"
+#include "economy/offers/OfferWallViewModel.h"
+#include "economy/shop/ShopViewModel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/data/Registry.h"
 #include "gameplay/hud/TopBarViewModel.h"
 #include "progression/daily/DailyRewardViewModel.h"
+#include "progression/leaderboard/LeaderBoardViewModel.h"
 #include "progression/map/MapView.h"
 #include "progression/missions/MissionViewModel.h"
-#include "progression/targets/TargetViewModel.h"
+#include "progression/rank/RankUpViewModel.h"
 #include "progression/results/DefeatViewModel.h"
 #include "progression/results/VictoryViewModel.h"
-#include "progression/leaderboard/LeaderBoardViewModel.h"
-#include "progression/rank/RankUpViewModel.h"
-#include "economy/shop/ShopViewModel.h"
+#include "progression/targets/TargetViewModel.h"
 #include "services/ads/AdControls.h"
 #include "services/ads/AdManager.h"
 #include "services/rating/RateUsViewModel.h"
@@ -83,6 +87,7 @@ bool UIManager::IsPopup(const ViewModel<>& vm) {
     // By kind, so a screen derived from one of them counts too.
     return dynamic_cast<const ViewModels::SettingsViewModel*>(&vm) || dynamic_cast<const ViewModels::RankUpViewModel*>(&vm) ||
            dynamic_cast<const ViewModels::ShopViewModel*>(&vm) ||
+           dynamic_cast<const ViewModels::OfferWallViewModel*>(&vm) ||
            dynamic_cast<const ViewModels::VictoryViewModel*>(&vm) ||
            dynamic_cast<const ViewModels::DefeatViewModel*>(&vm) ||
            dynamic_cast<const ViewModels::RateUsViewModel*>(&vm) ||
@@ -180,6 +185,14 @@ void UIManager::ShowVictoryPopup(Callback onPopupClosed, bool immediate) {
     engine::Ref<ViewModels::VictoryViewModel> popup = victory;
     DelayedOpen(immediate ? kDelayedVictoryDelay : kVictoryDelay, [popup] {
         if (Models::TopBarModel* bar = TopBar()) bar->ShowMoney.set_Value(true);
+        // The money indicator with its shop button replays, and the head-shot distance goes.
+        if (auto topBar = Screen<ViewModels::TopBarViewModel>()) {
+            if (Views::TopBarView* view = topBar->View()) {
+                if (auto* shop = view->MoneyIndicatorShopButton()) shop->gameObject().SetActive(true);
+                if (auto* distance = view->headdistanceIndicator.get()) distance->gameObject().SetActive(false);
+            }
+            topBar->OnShowMoneyChanged(true, true);
+        }
         if (auto game = GameManager::Instance()) game->ShowInterstitial("Win - Show Interstitial");
         if (popup) popup->Open();
     });
@@ -198,6 +211,9 @@ void UIManager::ShowDefeatPopup(Callback onPopupClosed, bool /*immediate*/) {
     engine::Ref<ViewModels::DefeatViewModel> popup = defeat;
     DelayedOpen(kDefeatDelay, [popup] {
         if (popup) popup->Open();
+        if (auto topBar = Screen<ViewModels::TopBarViewModel>())
+            if (Views::TopBarView* view = topBar->View())
+                if (auto* distance = view->headdistanceIndicator.get()) distance->gameObject().SetActive(false);
     });
 }
 
@@ -208,6 +224,15 @@ void UIManager::ShowMap(Callback onContinueClicked) {
     map->Initialize(Datas::PlayerData::LastPlayedLevel(), std::move(onContinueClicked));
     if (Models::TopBarModel* bar = TopBar()) bar->LevelIndicatorVisible.set_Value(false);
     if (auto banner = AdManager::Instance()) banner->ShowBanner();
+    // The offer bound to this level, when its item is not owned yet (or no-ads is not bought).
+    const Items::OfferItem* offer = nullptr;
+    auto offers = OfferWallManager::Instance();
+    if (!offers || !offers->TryGetOfferProgress(Datas::PlayerData::LastPlayedLevel(), offer) || !offer) return;
+    if (offer->offerType != Items::OfferType::victoryOffer && offer->offerType != Items::OfferType::adOffer) return;
+    auto inventory = InventoryManager::Instance();
+    const int owned = inventory ? inventory->GetQuantity(offer->offerType == Items::OfferType::victoryOffer ? offer->id : "0") : 0;
+    if (owned == 0 || (offer->offerType == Items::OfferType::adOffer && !Datas::PlayerData::NoAdsPurchased()))
+        ShowOfferPopup({});
 }
 
 void UIManager::HideMap() {
@@ -253,6 +278,29 @@ void UIManager::ShowShopOnTop() {
     openOnTop = false;
 }
 
+void UIManager::ShowOfferPopup(Callback onPopupClosed) {
+    auto offer = Screen<ViewModels::OfferWallViewModel>();
+    if (!offer || !offer->Model()) return Missing("offer popup", onPopupClosed);
+    offer->Model()->CloseAction = std::move(onPopupClosed);
+    offer->Open();
+}
+
+void UIManager::MoneyOfferShow(const std::string& value, Callback onPopupClosed) {
+    auto popup = Screen<ViewModels::OfferWallViewModel>();
+    auto offers = OfferWallManager::Instance();
+    const Items::OfferItem* offer = offers ? offers->GetOffer(value + "_money_box") : nullptr;
+    if (!offer) return Missing("piggy-bank offer " + value + "_money_box", onPopupClosed);
+    if (!popup || !popup->Model()) return Missing("offer popup", onPopupClosed);
+    popup->Model()->CloseAction = std::move(onPopupClosed);
+    popup->offerID = offer->discountOfferID;
+    popup->offerType = Items::OfferType::moneyBoxOffer;
+    engine::log::Info("Offer: moneybox" + value);
+    if (Views::OfferWallView* view = popup->View())
+        if (auto* card = view->OfferContainer().get()) card->set_Offer(*offer);
+    popup->Open();
+    popup->ShowOffer();
+}
+
 void UIManager::ShowRateUsPopup(Callback onPopupClosed) {
     auto rateUs = Screen<ViewModels::RateUsViewModel>();
     if (!rateUs || !rateUs->Model()) return Missing("rating prompt", onPopupClosed);
@@ -283,9 +331,13 @@ void UIManager::MissionPopupOpen(Callback /*onPopupClosed*/) {
     auto ads = Controls::AdControls::Instance();
     missions->Model()->CanWatchAds.set_Value(ads && ads->RewardedVideoReady());
     missions->Open();
+    if (Views::MapView* map = _mapView.get())
+        if (auto* tutorial = map->missionTutorialPanel.get(); tutorial && tutorial->activeSelf()) tutorial->SetActive(false);
 }
 
 void UIManager::DailyRewardPopupOpen(Callback /*onPopupClosed*/) {
+    if (Views::MapView* map = _mapView.get())
+        if (auto* badge = map->DailyNotificationObje.get()) badge->SetActive(false);
     auto daily = Screen<ViewModels::DailyRewardViewModel>();
     if (!daily || !daily->Model()) return;
     if (daily->Model()->playedDay() < kDailyRewardDays + 1) daily->Open();

@@ -1,11 +1,14 @@
 #pragma once
-// The game scene's screen manager: builds the game scene's screen registry, runs the full-screen
-// fade cover, and keeps the set of active popups from which the game manager's pause flag is
-// set. It also holds scene objects that gameplay switches: the crosshair, the in-game panel, the
-// skip button and a few overlays.
+// The game scene's screen manager: builds the game scene's screen registry and the top bar,
+// offers one opener per popup (each prepares the popup's model, stores a one-shot close callback
+// in it and opens it), runs the full-screen fade cover, shows and hides the level map, and keeps
+// the set of active popups from which the game manager's pause flag is set. It also holds scene
+// objects that gameplay switches: the crosshair, the in-game panel, the skip button and a few
+// overlays.
 //
-// Popups. Ten kinds of screen count as popups (the shop, defeat, victory, loot box, settings,
-// rank-up, rating, daily reward, offer and showroom view-models, or a type derived from one).
+// Popups. The game's popup kinds are the shop, defeat, victory, loot box, settings, rank-up,
+// rating, daily reward, offer and showroom screens, or a type derived from one (IsPopup lists
+// those this game has built).
 // Their activations are listed by exact type (each type once): the pause flag is true from the
 // first popup's activation until the last one's deactivation, and every activation of another
 // screen re-asserts it while popups remain. Opening a popup closes the one in front without its
@@ -23,6 +26,7 @@
 // Main thread only.
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
@@ -107,6 +111,11 @@ public:
     // A popup this scene does not have runs the callback at once (with a warning), so a chain
     // that waits for it goes on.
     void ShowRateUsPopup(Callback onPopupClosed);
+    // The offer popup with its current offer.
+    void ShowOfferPopup(Callback onPopupClosed);
+    // The piggy-bank offer for the target VALUE ("1500" sells "1500_money_box"). Without such an
+    // offer in the catalogue the popup does not open and ONPOPUPCLOSED runs at once.
+    void MoneyOfferShow(const std::string& value, Callback onPopupClosed);
     // The shop; ONCLOSED runs once it has closed. The cameras of the player are switched off
     // behind it and the banner hidden.
     void ShowShopPopup(Callback onClosed);

@@ -2,14 +2,14 @@
 
 #include "core/data/PlayerData.h"
 #include "core/flow/GameManager.h"
+#include "core/flow/UIManager.h"
 #include "core/media/AudioManager.h"
 #include "core/media/SettingsViewModel.h"
-#include "core/flow/UIManager.h"
+#include "core/ui/UIModule.h"
 #include "economy/purchases/IApController.h"
+#include "engine/core/GameObject.h"
 #include "gameplay/hud/TopBarViewModel.h"
 #include "services/ads/AdManager.h"
-#include "core/ui/UIModule.h"
-#include "engine/core/GameObject.h"
 
 namespace Models {
 

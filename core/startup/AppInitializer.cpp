@@ -8,6 +8,7 @@
 #include "core/startup/ProjectConstants.h"
 #include "core/startup/SplashUIManager.h"
 #include "core/startup/VersionNumber.h"
+#include "economy/purchases/ShopControls.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -16,11 +17,10 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/Registry.h"
 #include "engine/platform/Application.h"
-#include "economy/purchases/ShopControls.h"
 #include "services/ads/AdControls.h"
 #include "services/ads/AdManager.h"
-#include "services/consent/AnalyticControl.h"
 #include "services/ads/AppOpenAdManager.h"
+#include "services/consent/AnalyticControl.h"
 #include "services/notifications/NotificationManager.h"
 
 namespace Utilities {

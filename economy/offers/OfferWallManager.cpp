@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Registry.h"
 #include "engine/ui/Selectable.h"
+#include "progression/results/TopBar.h"
 
 namespace Models {
 
@@ -76,6 +77,7 @@ bool OfferWallManager::OfferBuyComplete(std::string_view productId, std::string_
         grant.Int("MoneyBoxDiamond", PlayerData::MoneyBoxDiamond(), 0, &PlayerData::SetMoneyBoxDiamond);
     const bool granted = Controller::PurchaseGrantJournal::Grant(transactionId, grant);
     if (inventory) inventory->Initialize();  // reread the owned items the grant wrote
+    Progression::TopBar::SetDiamond(PlayerData::Diamond());
     // An open offer popup shows the grant and closes.
     auto* popup = Economy::RegisteredScreen<ViewModels::OfferWallViewModel>();
     if (granted && popup && popup->View() && popup->View()->IsOpened()) {

@@ -10,6 +10,7 @@
 #include "economy/offers/BundleGroupItem.h"
 #include "economy/offers/BundleItemModel.h"
 #include "engine/core/Log.h"
+#include "progression/results/TopBar.h"
 #include "engine/data/Registry.h"
 
 namespace Managers {
@@ -177,12 +178,14 @@ std::pair<bool, Models::ShopItemModel*> ShopManager::BuyItem(std::string_view id
                 return {false, nullptr};
             }
             PlayerData::SetDiamond(PlayerData::Diamond() - e->cost);
+            Progression::TopBar::SetDiamond(PlayerData::Diamond());
             UnlockItem(id);
             return {true, e};
         case Datas::Type::gameItem:
         case Datas::Type::adItem:
             if (PlayerData::Coin() < e->cost) return {false, nullptr};
             PlayerData::SetCoin(PlayerData::Coin() - e->cost);
+            Progression::TopBar::SetMoney(PlayerData::Coin());
             UnlockItem(id);
             return {true, e};
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The shop popup's model: the selected page, the page's entries with the selected id, and the
-// popup's switches (no-ads button, rewarded-video button, input lock), with the operations of its
+// popup's switches (no-ads button, rewarded-video readiness, input lock), with the operations of its
 // buttons. Created once with its view-model; it lives for the game scene.
 //
 // Entries paid with real money (purchaseItem) are not sold here: the store sells no product per
@@ -61,8 +61,8 @@ public:
     bool IsUnlocked() const;
     bool CanUnlock() const;
 
-    // Before every opening: CanBuyNoAds from player data, and the no-ads and rewarded-video
-    // subscriptions.
+    // Before every opening: CanBuyNoAds from player data, and the subscriptions to the no-ads grant
+    // and to a diamond entry's call for the store packs.
     void Initialize();
     // CanWatchAds off; drops the subscriptions Initialize made.
     void Dispose();

@@ -22,6 +22,8 @@
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/killcam/AsActionCamera.h"
+#include "gameplay/props/ExplosionObjects.h"
+#include "gameplay/props/FallingObstacles.h"
 
 using Behaviours::WeaponType;
 using Datas::PlayerData;
@@ -54,7 +56,10 @@ void DamageManager::FixedUpdate() {
 bool DamageManager::ApplyDamage(int amount, const engine::Vector3& velosity, engine::GameObject* hit, float distance,
                                 bool force) {
     isForce = force;
-    if (hp <= 0) return true;
+    if (hp <= 0) {
+        LetObstacleFall();
+        return true;
+    }
     hitvelocity = velosity;
     hitobject = hit;
     distancedamage = distance;
@@ -65,7 +70,10 @@ bool DamageManager::ApplyDamage(int amount, const engine::Vector3& velosity, eng
 
 bool DamageManager::ApplyDamage(int amount, const engine::Vector3& velosity, engine::GameObject* hit, float distance,
                                 int suffix) {
-    if (hp <= 0) return true;
+    if (hp <= 0) {
+        LetObstacleFall();
+        return true;
+    }
     hitvelocity = velosity;
     hitobject = hit;
     deadsuffix = suffix;
@@ -85,6 +93,10 @@ bool DamageManager::ApplyDamage(int amount, const engine::Vector3& velosity, eng
     return true;
 }
 
+void DamageManager::LetObstacleFall() {
+    if (auto* obstacle = GetComponent<Miscellaneous::FallingObstacles>()) obstacle->TakeDamage();
+}
+
 engine::Color DamageManager::BandColour(float h, float f) {
     const bool healthy = h > f / 1.5f || (f / 3.0f < h && h < f / 1.5f);
     return healthy ? kHealthyColour : kWoundedColour;
@@ -100,6 +112,14 @@ void DamageManager::Dead(int suffix) {
     (void)suffix;
     if (IsPlayer) return;
     if (!deadbody.empty()) {
+        if (killBombEnemy) {
+            // The level's explosive prop goes off with the bomb carrier; the design places one.
+            if (auto* prop = Miscellaneous::ExplosionObjects::explosionObjects.get()) {
+                prop->Explode();
+            } else {
+                engine::log::Warning("DamageManager on '" + gameObject().name() + "': a bomb enemy without an explosive prop");
+            }
+        }
         SpawnDeadBody();
         CountKill();
         BattleLinks::CountKill();

@@ -7,8 +7,9 @@
 //
 // A bullet kills at once; an explosion kills on the next physics step (so two enemies of one
 // grenade die on the same step and their group advances once, at the second death). Objects
-// tagged "Target" are never killed by the physics step. Damage after death changes nothing and
-// answers true. A death advances the group only for an enemy that was in the
+// tagged "Target" are never killed by the physics step. Damage after death only makes a falling
+// obstacle the enemy holds fall, and answers true. A bomb carrier's death sets off the level's
+// explosive prop. A death advances the group only for an enemy that was in the
 // live list, so an enemy that was never spawned into the open group cannot clear it.
 //
 // A death with no dead-body templates skips the body and the kill counters but still leaves the
@@ -98,6 +99,7 @@ public:
 
 private:
     void OutlineBands();
+    void LetObstacleFall();
     void SpawnDeadBody();
     void CountKill();
 };

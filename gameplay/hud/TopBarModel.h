@@ -36,6 +36,14 @@ public:
     Utilities::Subject<std::string> VisionText{std::string()};
     Utilities::Subject<bool> BundleButtonState{false};
 
+    // The settings button: hides the no-ads indicator and opens the settings popup.
+    void OpenSettingsPopup();
+    // The money indicator's shop button: toggles the money indicator and opens the shop over the
+    // current screen unless the map, the settings, the missions or the victory popup is shown
+    // (the loot-box screen has no popup of its own in this game).
+    void OpenShop();
+    // The no-ads button: starts the no-ads purchase from the top bar.
+    void SceneNoAds();
     void VisionOpen() {}
     void ShootActive() {}
     void ShootDeactive() {}

@@ -77,6 +77,8 @@ void TopBarViewModel::Bind() {
     model->VisionButtonState.Subscribe(Handler(this, &TopBarViewModel::VisionButtonState));
     model->VisionText.Subscribe(Handler(this, &TopBarViewModel::VisionText));
     model->Health.Subscribe(Handler(this, &TopBarViewModel::HealthChanged));
+    // The ammunition block belongs to the clip rule.
+    ShowObject(view->clipObj, Controller::PlayerController::ClipRule());
     model->Level.Subscribe(Handler(this, &TopBarViewModel::OnLevelChanged));
     if (auto localization = Managers::LocalizationManager::Instance())
         localization->TableChanged.Add(engine::Delegate<const Localization::StringTable&>(
@@ -89,6 +91,16 @@ void TopBarViewModel::Bind() {
     model->RightTouchLine.Subscribe(Handler(this, &TopBarViewModel::TouchLine));
     model->LeftTouchLine.Subscribe(Handler(this, &TopBarViewModel::TouchLine));
     ShowObject(view->leftTouchLine, model->LeftTouchLine.Value());
+    // The bar is opened again each time the level map goes away: a button keeps one listener, or
+    // the shop button's toggle would run twice and cancel itself.
+    auto listen = [](engine::ui::Button* button, engine::Delegate<> action) {
+        if (!button) return;
+        button->onClick.Remove(action);
+        button->onClick.Add(action);
+    };
+    listen(view->settingsButton.get(), engine::Delegate<>(model, &Models::TopBarModel::OpenSettingsPopup));
+    listen(view->noadsBuyButton.get(), engine::Delegate<>(model, &Models::TopBarModel::SceneNoAds));
+    listen(view->moneyIndicatorShopButton.get(), engine::Delegate<>(model, &Models::TopBarModel::OpenShop));
 }
 
 void TopBarViewModel::Unbind() {
@@ -112,6 +124,12 @@ void TopBarViewModel::Unbind() {
     model->BundleButtonState.Unsubscribe(Handler(this, &TopBarViewModel::OnBundleButtonState));
     model->RightTouchLine.Unsubscribe(Handler(this, &TopBarViewModel::TouchLine));
     model->LeftTouchLine.Unsubscribe(Handler(this, &TopBarViewModel::TouchLine));
+    if (Views::TopBarView* view = View()) {
+        if (engine::ui::Button* settings = view->settingsButton.get())
+            settings->onClick.Remove(engine::Delegate<>(model, &Models::TopBarModel::OpenSettingsPopup));
+        if (engine::ui::Button* noAds = view->noadsBuyButton.get())
+            noAds->onClick.Remove(engine::Delegate<>(model, &Models::TopBarModel::SceneNoAds));
+    }
 }
 
 // The first value is shown at once; later ones count up over kCounterSeconds.
@@ -207,6 +225,16 @@ void TopBarViewModel::TouchLine(bool /*init*/, bool /*value*/) {
     if (!view || !model) return;
     ShowObject(view->rightTouchLine, model->RightTouchLine.Value());
     ShowObject(view->leftTouchLine, model->LeftTouchLine.Value());
+    // The bar is opened again each time the level map goes away: a button keeps one listener, or
+    // the shop button's toggle would run twice and cancel itself.
+    auto listen = [](engine::ui::Button* button, engine::Delegate<> action) {
+        if (!button) return;
+        button->onClick.Remove(action);
+        button->onClick.Add(action);
+    };
+    listen(view->settingsButton.get(), engine::Delegate<>(model, &Models::TopBarModel::OpenSettingsPopup));
+    listen(view->noadsBuyButton.get(), engine::Delegate<>(model, &Models::TopBarModel::SceneNoAds));
+    listen(view->moneyIndicatorShopButton.get(), engine::Delegate<>(model, &Models::TopBarModel::OpenShop));
 }
 
 // "F0": the timer rounds to whole seconds (59.6 shows 60).

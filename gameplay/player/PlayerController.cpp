@@ -21,8 +21,11 @@
 #include "core/flow/UIManager.h"
 #include "engine/ui/Selectable.h"
 #include "gameplay/enemies/BattleLinks.h"
+#include "gameplay/tutorial/SniperTutorialBehaviour.h"
+#include "gameplay/tutorial/TutorialManager.h"
 #include "services/ads/AdControls.h"
 #include "progression/results/DefeatViewModel.h"
+#include "gameplay/enemies/DamageManager.h"
 #include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
@@ -197,6 +200,10 @@ void PlayerController::Update() {
             StartCoroutine(FPSOpen(0.0f));
         }
     }
+    if (isGunControl)
+        if (auto* tutorial = Behaviours::Tutorial::SniperTutorialBehaviour::sniperTutorial.get();
+            tutorial && !tutorial->OnStartAction.empty())
+            tutorial->OnStartAction.Invoke();
     const float dt = engine::Time::deltaTime();
     if (lookControl)
         if (const engine::Transform* target = lookTarget.get()) {
@@ -258,6 +265,8 @@ void PlayerController::CoverStopAnim(Behaviours::WeaponType weaponType, float pa
     PlayAnimation(stopAnim);
     currentRunAnim = runAnim;
     mForwardpauseTime = smoothTime;
+    if (const Behaviours::LevelBehaviour* level = CurrentLevel(); level && level->tutorialLevel)
+        if (auto tutorials = Managers::TutorialManager::Instance()) tutorials->OnLevelLoadedTutorial();
 }
 
 void PlayerController::FaceLookTarget(engine::GameObject& rig) const {
@@ -287,11 +296,17 @@ engine::Routine PlayerController::FPSOpen(float time) {
     if (auto enemies = Managers::EnemyManager::Instance()) {
         const Behaviours::LevelBehaviour* level = CurrentLevel();
         enemies->EnemyOutlineState(!(level && level->isBonus));
+        if (engine::GameObject* rig = Rig())
+            if (auto* follower = rig->GetComponentInChildren<engine::SplineFollower>(true)) {
+                if (level && level->moveState) follower->StartMove();
+                else follower->Stop();
+            }
         for (EnemyAdvanced* enemy : world().FindObjectsOfType<EnemyAdvanced>()) enemy->GunActionChange();
         if (!enemies->enemyList.empty())
             if (engine::GameObject* first = enemies->enemyList.front().get())
                 if (auto* enemy = first->GetComponent<EnemyAdvanced>()) enemy->AutoShotControl();
     }
+    ListenToHitEffects();
     PlayCoverMusic();
     _carDriveEvent.Invoke(true);
     ShowClipBlock(true);
@@ -580,6 +595,20 @@ void PlayerController::SpawnHealthCrate() {
                              target->position().z + static_cast<float>(engine::Random::Range(-5, 5))};
     healthDrop = engine::Instantiate(healthCrate, at, engine::Quaternion::identity);
 }
+
+// The enemies present now, each heard once: the old registrations are dropped first.
+void PlayerController::ListenToHitEffects() {
+    const engine::Delegate<engine::GameObject*> listener(this, &PlayerController::OnEnemyHitFx);
+    for (const auto& enemy : _enemy)
+        if (DamageManager* damage = enemy.get()) damage->_enemyHitFx.Remove(listener);
+    _enemy.clear();
+    for (DamageManager* damage : world().FindObjectsOfType<DamageManager>()) {
+        damage->_enemyHitFx.Add(listener);
+        _enemy.emplace_back(damage);
+    }
+}
+
+void PlayerController::OnEnemyHitFx(engine::GameObject* go) { DestroyFx(engine::Ref<engine::GameObject>(go)); }
 
 void PlayerController::DestroyFx(engine::Ref<engine::GameObject> go) { StartCoroutine(DestroyFX(go, 3.0f)); }
 

@@ -56,6 +56,8 @@ namespace Views {
 class TopBarView;
 }
 
+class DamageManager;
+
 namespace Controller {
 
 class AnimationController;
@@ -117,6 +119,8 @@ public:
     engine::TemplateRef enemyBlood;
     // The crashing helicopter wreck spawned by DeadBomb.
     engine::TemplateRef ragdollHeli;
+    // The enemies' damage components whose hit-effect event this controller listens to.
+    std::vector<engine::Ref<DamageManager>> _enemy;
     float timeShow = 0.0f;
     // Follow-camera offset for third-person flight between covers.
     engine::Vector3 saveCamPos{};
@@ -203,6 +207,9 @@ private:
     void ShowThirdPerson(bool shown) const;
     void FaceLookTarget(engine::GameObject& rig) const;
     void PlayCoverMusic();
+    void ListenToHitEffects();
+    // Listener of the enemies' hit-effect events: DestroyFx.
+    void OnEnemyHitFx(engine::GameObject* go);
 
     static Behaviours::LevelBehaviour* CurrentLevel();
     // Shows or hides the screen manager's object that PICK names, when both exist.

@@ -17,6 +17,7 @@
 #include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
 #include "progression/daily/DailyRewardItemData.h"
+#include "progression/results/FlyingIcons.h"
 #include "progression/results/RewardedVideo.h"
 #include "progression/results/TopBar.h"
 
@@ -204,13 +205,18 @@ void DailyRewardViewModel::VideoFailed() {
 void DailyRewardViewModel::PayCurrency(Models::DailyRewardItemModel& slot, int multiplier) {
     const DailyRewardItemData* data = slot.DailyRewardItemData();
     if (!data) return;
+    // Ten icons for a plain take, five for a doubled one, from the take button.
+    const int icons = multiplier > 1 ? 5 : 10;
+    const engine::Component* from = View() ? View()->takeRewardButton.get() : nullptr;
     switch (data->RewardKind()) {
         case DailyRewardItemData::Kind::Coins:
+            Progression::FlyingIcons::Add(from, icons, Progression::FlyingIcons::Kind::coin);
             PlayerData::SetCoin(PlayerData::Coin() + multiplier * data->coinReward);
             Progression::TopBar::SetMoney(PlayerData::Coin());
             Progression::TopBar::ShowMoney();
             break;
         case DailyRewardItemData::Kind::Diamonds:
+            Progression::FlyingIcons::Add(from, icons, Progression::FlyingIcons::Kind::diamond);
             PlayerData::SetDiamond(PlayerData::Diamond() + multiplier * data->diamondReward);
             Progression::TopBar::SetDiamond(PlayerData::Diamond());
             Progression::TopBar::ShowMoney();

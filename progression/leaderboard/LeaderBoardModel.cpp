@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 #include "progression/leaderboard/LeaderBoardViewModel.h"
+#include "progression/results/FlyingIcons.h"
 #include "progression/results/RewardedVideo.h"
 #include "progression/results/TopBar.h"
 
@@ -167,7 +168,7 @@ void LeaderBoardModel::Initialize() {
 }
 
 void LeaderBoardModel::TakeRankReward() {
-    PayReward(PlayerData::RankRewardData());
+    PayReward(PlayerData::RankRewardData(), false);
 }
 
 void LeaderBoardModel::TakeRankRewardWithAd() {
@@ -182,12 +183,12 @@ void LeaderBoardModel::TakeRankRewardWithAd() {
 
 void LeaderBoardModel::RankRewardVideoSucceeded() {
     Locked.set_Value(false);
-    PayReward(2 * PlayerData::RankRewardData());
+    PayReward(2 * PlayerData::RankRewardData(), true);
 }
 
 void LeaderBoardModel::RankRewardVideoFailed() { Locked.set_Value(false); }
 
-void LeaderBoardModel::PayReward(int diamonds) {
+void LeaderBoardModel::PayReward(int diamonds, bool byVideo) {
     // The pending reward is zeroed with the payment, so a second report of the same claim (the
     // video's close after its success) finds nothing left to pay.
     PlayerData::SetDiamond(PlayerData::Diamond() + diamonds);
@@ -195,6 +196,11 @@ void LeaderBoardModel::PayReward(int diamonds) {
     engine::tween::KillAll();
     ShowRewardTexts("0", "0");
     isRankReward.set_Value(false);
+    if (ViewModels::LeaderBoardViewModel* vm = _leaderBoardViewModel.get(); vm && vm->View()) {
+        Views::LeaderBoardView* v = vm->View();
+        Progression::FlyingIcons::Launch(byVideo ? v->rankAdRewardButton.get() : v->rankRewardButton.get(), 10,
+                                         Progression::FlyingIcons::Kind::diamond);
+    }
     Progression::TopBar::SetDiamond(PlayerData::Diamond());
     Progression::TopBar::SlideMoneyIn();
 }

@@ -79,7 +79,7 @@ private:
     void PlacePlayer();
     void ShowRewardTexts(const std::string& plain, const std::string& video);
     // Pays DIAMONDS and clears the pending reward.
-    void PayReward(int diamonds);
+    void PayReward(int diamonds, bool byVideo);
 };
 
 }  // namespace Models

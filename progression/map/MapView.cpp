@@ -11,9 +11,13 @@
 #include "engine/core/Tween.h"
 #include "engine/core/TweenHelpers.h"
 #include "engine/ui/UiTweens.h"
+#include "core/ui/UIModule.h"
 #include "economy/lootbox/LootBoxManager.h"
+#include "economy/shop/ShopModel.h"
+#include "economy/shop/ShopViewModel.h"
 #include "gameplay/levels/LevelManager.h"
 #include "progression/map/MissionBoxManager.h"
+#include "progression/results/FlyingIcons.h"
 #include "progression/results/RewardedVideo.h"
 #include "progression/results/TopBar.h"
 #include "engine/data/Registry.h"
@@ -323,6 +327,14 @@ void MapView::AddListeners() {
     if (leaderBoardButton) leaderBoardButton->onClick.Add({this, &MapView::OnLeaderBoardClicked});
     if (dailyRewardButton) dailyRewardButton->onClick.Add({this, &MapView::OnDailyRewardClicked});
     if (GetRewardButton) GetRewardButton->onClick.Add({this, &MapView::OnGetRewardClicked});
+    if (MissionButton) MissionButton->onClick.Add({this, &MapView::OnMissionClicked});
+    if (shopButton) shopButton->onClick.Add({this, &MapView::OnShopClicked});
+    if (noAdsButton) noAdsButton->onClick.Add({this, &MapView::OnNoAdsClicked});
+    if (currentMission) {
+        if (auto* button = currentMission->gameObject().GetComponent<engine::ui::Button>()) {
+            button->onClick.Add({this, &MapView::OnCurrentMissionClicked});
+        }
+    }
 }
 
 void MapView::RemoveListeners() {
@@ -332,6 +344,37 @@ void MapView::RemoveListeners() {
     if (leaderBoardButton) leaderBoardButton->onClick.Remove({this, &MapView::OnLeaderBoardClicked});
     if (dailyRewardButton) dailyRewardButton->onClick.Remove({this, &MapView::OnDailyRewardClicked});
     if (GetRewardButton) GetRewardButton->onClick.Remove({this, &MapView::OnGetRewardClicked});
+    if (MissionButton) MissionButton->onClick.Remove({this, &MapView::OnMissionClicked});
+    if (shopButton) shopButton->onClick.Remove({this, &MapView::OnShopClicked});
+    if (noAdsButton) noAdsButton->onClick.Remove({this, &MapView::OnNoAdsClicked});
+    if (currentMission) {
+        if (auto* button = currentMission->gameObject().GetComponent<engine::ui::Button>()) {
+            button->onClick.Remove({this, &MapView::OnCurrentMissionClicked});
+        }
+    }
+}
+
+void MapView::OnNoAdsClicked() {
+    auto module = Kalmora::Core::UIModule::Instance();
+    auto shop = module ? module->Get<ViewModels::ShopViewModel>() : engine::Ref<ViewModels::ShopViewModel>();
+    if (shop && shop->Model()) shop->Model()->BuyNoAds("removeads");
+}
+
+void MapView::OnMissionClicked() {
+    if (auto ui = Managers::UIManager::Instance()) ui->MissionPopupOpen();
+    if (MissionNotificationObje) MissionNotificationObje->SetActive(false);
+}
+
+void MapView::OnShopClicked() {
+    auto ui = Managers::UIManager::Instance();
+    if (!ui) return;
+    ui->HideMap();
+    showShop = true;
+    ui->ShowShopPopup({});
+}
+
+void MapView::OnCurrentMissionClicked() {
+    if (auto ui = Managers::UIManager::Instance()) ui->ShowTargetPopup({});
 }
 
 void MapView::OnGetRewardClicked() {
@@ -350,6 +393,7 @@ void MapView::GetRewardSucceeded() {
     rewardTaken_ = true;
     if (GetRewardButton) GetRewardButton->gameObject().SetActive(false);
     Datas::PlayerData::SetDiamond(Datas::PlayerData::Diamond() + GetRewardDiamonds);
+    Progression::FlyingIcons::Add(GetRewardButton.get(), 5, Progression::FlyingIcons::Kind::diamond);
     Progression::TopBar::SetDiamond(Datas::PlayerData::Diamond());
 }
 

@@ -127,6 +127,10 @@ private:
     void OnLeaderBoardClicked();
     void OnDailyRewardClicked();
     void OnGetRewardClicked();
+    void OnMissionClicked();
+    void OnShopClicked();
+    void OnCurrentMissionClicked();
+    void OnNoAdsClicked();
 
     engine::RoutineHandle animation_;
     bool listening_ = false;

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/data/Registry.h"
 #include "progression/map/MapView.h"
+#include "progression/results/FlyingIcons.h"
 #include "progression/results/RewardedVideo.h"
 #include "progression/results/TopBar.h"
 
@@ -278,6 +279,13 @@ void MissionViewModel::PayClaim(ViewModels::missionDataType page, MissionKind ki
         Progression::TopBar::SetDiamond(PlayerData::Diamond());
     } else {
         Progression::TopBar::SetMoney(PlayerData::Coin());
+    }
+    if (Views::MissionView* v = View()) {
+        engine::ui::Button* plain[] = {v->deadButton.get(), v->explosionButton.get(), v->headShotButton.get()};
+        engine::ui::Button* video[] = {v->adDeadButton.get(), v->adExplosionButton.get(), v->adHeadShotButton.get()};
+        const int k = static_cast<int>(kind);
+        Progression::FlyingIcons::Add(multiplier > 1 ? video[k] : plain[k], 10,
+                                      PaysDiamonds(kind) ? Progression::FlyingIcons::Kind::diamond : Progression::FlyingIcons::Kind::coin);
     }
     if (auto ui = Managers::UIManager::Instance(); ui && ui->_mapView && ui->_mapView->MissionNotificationObje) {
         ui->_mapView->MissionNotificationObje->SetActive(false);

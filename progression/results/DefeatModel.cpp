@@ -28,6 +28,10 @@ DefeatModel::~DefeatModel() { DisposeAdState(); }
 
 void DefeatModel::InitializeAdState() {
     CanWatchAd.set_Value(Progression::RewardedVideo::Ready());
+    FollowAdState();
+}
+
+void DefeatModel::FollowAdState() {
     if (subscribed_) return;
     subscribed_ = true;
     Controls::AdControls::RewardedReadyStatusChanged.Add({this, &DefeatModel::OnRewardedVideoReadyStatusChanged});

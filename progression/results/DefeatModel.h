@@ -50,6 +50,8 @@ public:
     // CanWatchAd follows the ad facade's rewarded-video availability from now on (set at once
     // from it), until DisposeAdState. Called by the defeat opener; a second call adds nothing.
     void InitializeAdState();
+    // The subscription alone, leaving CanWatchAd as the opener set it.
+    void FollowAdState();
     void DisposeAdState();
     void OnRewardedVideoReadyStatusChanged(bool isReady);
     // The continue button: BeginContinue, then a rewarded video "DefeatRewardVideo".

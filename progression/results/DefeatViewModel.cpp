@@ -37,6 +37,9 @@ void DefeatViewModel::Bind() {
     }
     if (v->ContinueAdButton()) v->ContinueAdButton()->onClick.Add({this, &DefeatViewModel::OnContinueClicked});
     m->Locked.Subscribe({this, &DefeatViewModel::OnLocked});
+    // The opener may not have asked for the ad state: the popup follows the ad facade while it
+    // is up either way, so a video that becomes ready releases the held countdown.
+    m->FollowAdState();
     m->CanWatchAd.Subscribe({this, &DefeatViewModel::OnCanWatchAd});
     if (v->BulletText()) {
         auto game = Managers::GameManager::Instance();

@@ -1,13 +1,15 @@
 #pragma once
-// Rewarded videos as the progression screens ask for them: through the ad facade, with a fixed
+// Rewarded videos as the progression screens ask for them: through the game manager's rewarded
+// placement (and so the ad facade), with a fixed
 // placement tag, a success action and a failure action. A video watched to the end runs the
 // success action and then, at the ad's close, the failure action, so every caller's failure
-// action is harmless right after its success. Without an ad facade only the failure action runs.
+// action is harmless right after its success. Without a game manager only the failure action runs.
 
 #include <functional>
 #include <string>
 #include <utility>
 
+#include "core/flow/GameManager.h"
 #include "services/ads/AdControls.h"
 
 namespace Progression {
@@ -20,12 +22,13 @@ public:
         return ads && ads->RewardedVideoReady();
     }
     static void Show(const std::string& tag, std::function<void()> onSuccess, std::function<void()> onFailure) {
-        auto ads = Controls::AdControls::Instance();
-        if (!ads) {
+        // The game manager's rewarded placement: one request at a time, and its pacing.
+        auto game = Managers::GameManager::Instance();
+        if (!game) {
             if (onFailure) onFailure();
             return;
         }
-        ads->ShowRewardedVideo(std::move(onSuccess), std::move(onFailure), tag);
+        game->ShowRewardedVideo(std::move(onSuccess), std::move(onFailure), tag);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "progression/leaderboard/LeaderBoardModel.h"
 #include "progression/leaderboard/LeaderBoardViewModel.h"
 #include "progression/results/VictoryViewModel.h"
+#include "progression/results/FlyingIcons.h"
 #include "progression/results/RewardedVideo.h"
 #include "progression/results/TopBar.h"
 
@@ -71,6 +72,9 @@ void VictoryModel::Continue() {
     CurrentMoneyBox.set_Value(CurrentMoneyBox.Value() + MoneyBox.Value() + TotalDeadCount.Value());
     PlayerData::SetMoneyBoxDiamond(CurrentMoneyBox.Value());
     ResetValues();
+    if (ViewModels::VictoryViewModel* vm = Owner(); vm && vm->View()) {
+        Progression::FlyingIcons::Launch(vm->View()->ContinueButton(), 10, Progression::FlyingIcons::Kind::coin);
+    }
     DoDelayed(DefaultAnimationDelay, [this] {
         Progression::TopBar::ShowMoney();
         InvokeClose();
@@ -99,6 +103,7 @@ void VictoryModel::FinishDoubled() {
     Progression::TopBar::SetMoney(PlayerData::Coin());
     DoDelayed(DefaultAnimationDelay, [this] { InvokeClose(); });
     if (ViewModels::VictoryViewModel* vm = Owner(); vm && vm->View()) {
+        Progression::FlyingIcons::Launch(vm->View()->MultiplyRewardAdButton(), 10, Progression::FlyingIcons::Kind::coin);
         SetInteractable(vm->View()->MultiplyRewardAdButton(), false);
         SetInteractable(vm->View()->ContinueButton(), false);
     }

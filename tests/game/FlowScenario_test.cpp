@@ -13,6 +13,7 @@
 #include "core/media/AudioManager.h"
 #include "core/media/SettingsViewModel.h"
 #include "core/ui/UIModule.h"
+#include "economy/shop/ShopViewModel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "gameplay/enemies/DeadReplace.h"
@@ -239,6 +240,17 @@ TEST_F(FlowScenario, ALevelResultIsTakenOncePerLevelAndAWinMovesTheSavedLevelOn)
 
     Restart();
     EXPECT_EQ(Datas::PlayerData::LastPlayedLevel(), 1) << "a new run continues from the saved level";
+}
+
+TEST_F(FlowScenario, TheSettingsShopButtonOpensTheShopOnceThePopupHasClosed) {
+    OpenSettings();
+    ASSERT_TRUE(pilot->Press(std::string(kSettings) + "/ShopButton"));
+    auto& shop = *Kalmora::Core::UIModule::Instance()->Get<ViewModels::ShopViewModel>();
+    ASSERT_TRUE(pilot->RunUntil([&] { return Ui().IsActive(shop); }, 60));
+    EXPECT_FALSE(Ui().IsActive(Settings()));
+    EXPECT_FALSE(Game().OnLevel);
+    pilot->Frames(30);
+    EXPECT_TRUE(Game().Paused.Value()) << "the shop is a popup too";
 }
 
 TEST_F(FlowScenario, EscapeOpensTheSettingsPopupAndClosesItAgain) {

@@ -13,9 +13,12 @@
 #include "core/flow/UIManager.h"
 #include "core/media/SettingsViewModel.h"
 #include "core/ui/UIModule.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
+#include "economy/shop/ShopViewModel.h"
+#include "gameplay/hud/TopBarViewModel.h"
 #include "progression/results/DefeatViewModel.h"
 #include "progression/results/VictoryViewModel.h"
 
@@ -80,6 +83,44 @@ TEST_F(ResultChains, AWonLevelOpensTheVictoryPopupThenTheMapThenTheNextLevel) {
     EXPECT_FALSE(Game().Paused.Value());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(Ui()._fade->gameObject().activeSelf());
+}
+
+// A full piggy bank whose offer the catalogue does not sell: the chain goes on to the map.
+TEST_F(ResultChains, APiggyBankOfferMissingFromTheCatalogueDoesNotStallTheVictoryChain) {
+    engine::log::Capture log;
+    EndLevel(true);
+    ASSERT_TRUE(pilot.RunUntil([&] { return Ui().IsActive(Screen<ViewModels::VictoryViewModel>()); }, 6 * kSecond));
+    pilot.Frames(2 * kSecond);
+    Models::VictoryModel& victory = *Screen<ViewModels::VictoryViewModel>().Model();
+    victory.TargetMoneyBox.set_Value(2999);
+    victory.CurrentMoneyBox.set_Value(2999);
+    ASSERT_TRUE(pilot.Press("Progression/PopupCanvas/Victory/Content/Continue"));
+    ASSERT_TRUE(pilot.RunUntil([&] { return Shown("Progression/MapCanvas/LevelMap"); }, 10 * kSecond));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "2999_money_box"));
+    pilot.Frames(2 * kSecond);
+    EXPECT_FALSE(Ui().IsActive(Screen<ViewModels::VictoryViewModel>())) << "no popup is left open over the map";
+}
+
+// The top bar's shop over the victory popup: the victory stays open and in front, and when the
+// shop closes the money indicator shows again.
+TEST_F(ResultChains, TheShopOpenedOverTheVictoryPopupLeavesItOpen) {
+    EndLevel(true);
+    ASSERT_TRUE(pilot.RunUntil([&] { return Ui().IsActive(Screen<ViewModels::VictoryViewModel>()); }, 6 * kSecond));
+    pilot.Frames(kSecond);
+    Ui().ShowShopOnTop();
+    pilot.Frames(kSecond);
+    EXPECT_TRUE(Ui().IsActive(Screen<ViewModels::ShopViewModel>()));
+    EXPECT_TRUE(Ui().IsActive(Screen<ViewModels::VictoryViewModel>()));
+    EXPECT_EQ(Ui().currentViewModel.get(), &Screen<ViewModels::VictoryViewModel>());
+
+    Models::TopBarModel& bar = *Screen<ViewModels::TopBarViewModel>().Model();
+    bar.ShowMoney.set_Value(false);
+    Screen<ViewModels::ShopViewModel>().Model()->Close();
+    ASSERT_TRUE(pilot.RunUntil([&] { return !Ui().IsActive(Screen<ViewModels::ShopViewModel>()); }, 3 * kSecond));
+    pilot.Step();
+    EXPECT_TRUE(bar.ShowMoney.Value());
+    EXPECT_TRUE(Ui().IsActive(Screen<ViewModels::VictoryViewModel>()));
+    EXPECT_TRUE(Game().Paused.Value()) << "the victory popup still holds the pause";
 }
 
 TEST_F(ResultChains, ALostLevelOpensTheDefeatPopupAndItsRetryPlaysTheSameLevelAgain) {

@@ -14,6 +14,9 @@
 #include "economy/inventory/InventoryItemElement.h"
 #include "economy/inventory/InventoryView.h"
 #include "economy/inventory/InvertoryViewModel.h"
+#include "economy/lootbox/LootBoxModel.h"
+#include "economy/lootbox/LootBoxViewModel.h"
+#include "economy/lootbox/WeaponLootBox.h"
 #include "economy/offers/BundleItemElement.h"
 #include "economy/offers/BundleViewModel.h"
 #include "economy/offers/OfferView.h"
@@ -233,6 +236,40 @@ TEST_F(ScreenshotTest, OwnedItemsAreDrawnAsCardsBeforeTheLockedSlots) {
             drawn += Distance(shot.At(static_cast<int>(r.x + r.width / 2) + dx, static_cast<int>(r.y + r.height / 2) + dy),
                               engine::Color32(0x2E, 0x3E, 0x52, 255)) > 30;
     EXPECT_GT(drawn, 10);
+}
+
+TEST_F(ScreenshotTest, AFullLootBoxIsDrawnOpenWithItsRewardAndClaim) {
+    StartScene();
+    auto* vm = OpenPopup<ViewModels::LootBoxViewModel>("UI/Economy/LootBox");
+    ASSERT_NE(vm, nullptr);
+    Datas::WeaponLootBox box;
+    box.rewardId = "101";
+    box.adRewardId = "102";
+    box.rewardedAt = 5;
+    Models::LootBoxModel::LootBox(0.8f, 1.0f, &box);
+    const engine::Screenshot shot = Draw(150);
+    ASSERT_FALSE(shot.empty());
+    int images = 0;
+    ForEachImage(vm->gameObject(), [&](engine::ui::Image& image) {
+        if (image.sprite.empty() || !image.gameObject().activeInHierarchy()) return;
+        ++images;
+        EXPECT_NE(engine::Sprite::Find(image.sprite), nullptr) << image.gameObject().name() << ": " << image.sprite;
+    });
+    EXPECT_GE(images, 4);
+    auto& view = *vm->View();
+    ASSERT_TRUE(view.claimWithAdButton->gameObject().activeInHierarchy());
+    const engine::Rect claim = engine::ui::RectOf(view.claimWithAdButton->gameObject())->screenRect();
+    // Green, dimmed while no video is ready (the button is not interactable then).
+    const engine::Color32 c = shot.At(static_cast<int>(claim.x + 10), static_cast<int>(claim.y + 10));
+    EXPECT_TRUE(c.g > c.r + 30 && c.g > c.b + 20) << "the claim button: " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+    const engine::Rect reward = engine::ui::RectOf(view.thumbnail->gameObject())->screenRect();
+    int drawn = 0;
+    for (int dy = -40; dy <= 40; dy += 8)
+        for (int dx = -80; dx <= 80; dx += 8)
+            drawn += Distance(shot.At(static_cast<int>(reward.x + reward.width / 2) + dx,
+                                      static_cast<int>(reward.y + reward.height / 2) + dy),
+                              engine::Color32(0x1E, 0x2A, 0x3A, 255)) > 40;
+    EXPECT_GT(drawn, 10) << "the reward's picture";
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void Tap(GamePilot& pilot, engine::GameObject& object) {
 TEST(ShopScenario, CoinsFromAWonLevelBuyARifleThatTheNextLevelUses) {
     GamePilot pilot;
     ASSERT_TRUE(pilot.Boot());
-    ASSERT_TRUE(pilot.RunUntilScene("Game", 20 * kSecond * 60));
+    ASSERT_TRUE(pilot.PlayToGame(20 * kSecond));
     pilot.Frames(kSecond);
     auto& levels = *Managers::LevelManager::Instance();
     ASSERT_NE(levels.CurrentLevel.get(), nullptr);
@@ -109,7 +109,7 @@ TEST(ShopScenario, CoinsFromAWonLevelBuyARifleThatTheNextLevelUses) {
 TEST(ShopScenario, APackIsBoughtOnThePurchaseSheetAndGranted) {
     GamePilot pilot;
     ASSERT_TRUE(pilot.Boot());
-    ASSERT_TRUE(pilot.RunUntilScene("Game", 20 * kSecond * 60));
+    ASSERT_TRUE(pilot.PlayToGame(20 * kSecond));
     pilot.Frames(2 * kSecond);  // the store has initialized
     ASSERT_TRUE(Controller::IApController::instance && Controller::IApController::instance->IsInitialized());
     // A player at the window confirms on the sheet (the test runs on the step driver).

@@ -243,6 +243,13 @@ TEST_F(RendererTest, LinesParticlesOutlinesAndTransparentMeshesAreDrawnInTheScen
     const Color glass(1.0f, 0.0f, 0.0f, 0.5f);
     MakeMesh("Glass", PrimitiveType::Quad, Vector3(-4, 2.5f, 0), glass).set_sharedMaterial(MakeMaterial(glass, "Unlit/Transparent"));
 
+    // A transparent shader blends by its texture's alpha even under an opaque colour.
+    std::shared_ptr<Texture2D> halfBlue = Texture2D::Create(1, 1, "HalfBlue");
+    halfBlue->SetPixels({Color32(0, 0, 255, 128)});
+    Material* tinted = MakeMaterial(Color::white, "Unlit/Transparent");
+    tinted->set_mainTexture(halfBlue.get());
+    MakeMesh("Tinted", PrimitiveType::Quad, Vector3(4, 2.5f, 0), Color::white).set_sharedMaterial(tinted);
+
     const Color rim = Color::green;
     auto& outline = cube->gameObject().AddComponent<Outline>();
     outline.set_color(rim);
@@ -255,6 +262,8 @@ TEST_F(RendererTest, LinesParticlesOutlinesAndTransparentMeshesAreDrawnInTheScen
 
     const Vector3 pane = camera->WorldToScreenPoint(Vector3(-4, 2.5f, 0));
     EXPECT_PIXEL(shot, X(pane), Y(pane), C32(Color(1.0f, 0.0f, 0.0f) * 0.5f + kSky * 0.5f), 3);
+    const Vector3 tint = camera->WorldToScreenPoint(Vector3(4, 2.5f, 0));
+    EXPECT_PIXEL(shot, X(tint), Y(tint), C32(Color(0.0f, 0.0f, 1.0f) * (128.0f / 255) + kSky * (127.0f / 255)), 3);
 
     const Vector3 spark = camera->WorldToScreenPoint(Vector3(0, 2.6f, 0));
     EXPECT_PIXEL(shot, X(spark), Y(spark), C32(Color::cyan), 3);

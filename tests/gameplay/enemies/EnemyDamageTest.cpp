@@ -7,6 +7,7 @@
 #include "gameplay/enemies/Animal.h"
 #include "gameplay/enemies/BattleFixture.h"
 #include "gameplay/killcam/AsActionCamera.h"
+#include "gameplay/props/FallingObstacles.h"
 
 namespace {
 
@@ -189,6 +190,25 @@ TEST_F(AnimalTest, AnimalsNearABodyHitRunForFiveSeconds) {
     EXPECT_TRUE(nearby.runAfterHit);
     tw.Frames(70);
     EXPECT_FALSE(nearby.runAfterHit);
+}
+
+}  // namespace
+
+namespace {
+
+class ObstacleTest : public hf::test::BattleTest {};
+
+TEST_F(ObstacleTest, HitOnADeadHolderLetsItsObstacleFall) {
+    auto s = MakeSoldier({0.0f, 0.0f, 0.0f});
+    engine::GameObject& beam = tw.Make("Beam");
+    auto& body = beam.AddComponent<engine::Rigidbody>();
+    s.root->AddComponent<Miscellaneous::FallingObstacles>().fallingBody = &body;
+    tw.Frames(1);
+    EXPECT_TRUE(body.isKinematic());
+    s.damage->ApplyDamage(100, engine::Vector3{}, s.root, 0.0f, 0);
+    EXPECT_TRUE(body.isKinematic());  // the death alone does not drop it
+    EXPECT_TRUE(s.damage->ApplyDamage(10, engine::Vector3{}, s.root, 0.0f, 0));
+    EXPECT_FALSE(body.isKinematic());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "gameplay/enemies/BattleFixture.h"
 #include "engine/anim/Animator.h"
 #include "gameplay/enemies/DeadReplace.h"
+#include "gameplay/props/ExplosionObjects.h"
 
 namespace {
 
@@ -158,6 +159,23 @@ TEST_F(SoldierTemplateTest, HitReactionFollowsTheIdleVariantWhileFiring) {
     }
     EXPECT_GT(seen[0], 0);
     EXPECT_GT(seen[1], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SoldierTemplateTest, BombCarriersDeathSetsOffTheExplosiveProp) {
+    engine::GameObject& barrel = tw.Make("Barrel");
+    barrel.transform().set_position({30.0f, 0.5f, 20.0f});
+    barrel.AddComponent<engine::BoxCollider>();
+    auto& prop = barrel.AddComponent<Miscellaneous::ExplosionObjects>();
+    engine::GameObject& soldier = Spawn("Prefabs/Enemies/RifleSoldier", {0.0f, 0.0f, 20.0f});
+    soldier.GetComponent<DamageManager>()->killBombEnemy = true;
+    tw.Frames(2);
+    ASSERT_EQ(Miscellaneous::ExplosionObjects::explosionObjects.get(), &prop);
+    soldier.GetComponent<DamageManager>()->ApplyDamage(500, engine::Vector3{}, nullptr, 0.0f, 0);
+    EXPECT_TRUE(prop.exploded());
 }
 
 }  // namespace

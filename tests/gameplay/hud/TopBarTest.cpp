@@ -35,6 +35,7 @@ protected:
         view->settingsButton = &tw.Make("Settings", &content).AddComponent<engine::ui::Button>();
         engine::GameObject& money = tw.Make("Money", &content);
         view->moneyIndicatorShopButton = &tw.Make("Shop", &money).AddComponent<engine::ui::Button>();
+        view->clipObj = &tw.Make("Clip", &content);
         vm = &root.AddComponent<ViewModels::TopBarViewModel>();
         vm->view = view;
         vm->Initialize();
@@ -78,6 +79,21 @@ TEST_F(TopBarTest, AmmunitionTurnsYellowBelowHalfAndRedBelowAThirdOfTheModesClip
     vm->Model()->Bullet.set_Value(9);
     EXPECT_EQ(view->bulletIndicator->color, ViewModels::TopBarViewModel::kBulletWhite)
         << "the full clip is the current mode's: 9 of 6";
+}
+
+TEST_F(TopBarTest, WithoutTheClipRuleTheAmmunitionBlockStaysHidden) {
+    EXPECT_FALSE(view->clipObj->activeSelf());
+}
+
+TEST_F(TopBarTest, TheShopButtonTogglesTheMoneyIndicatorOnceAlsoAfterTheBarIsOpenedAgain) {
+    Models::TopBarModel& model = *vm->Model();
+    vm->Close();
+    vm->Open();
+    model.ShowMoney.set_Value(false);
+    view->moneyIndicatorShopButton->onClick.Invoke();
+    EXPECT_TRUE(model.ShowMoney.Value());
+    view->moneyIndicatorShopButton->onClick.Invoke();
+    EXPECT_FALSE(model.ShowMoney.Value());
 }
 
 TEST_F(TopBarTest, TheTimerShowsWholeSecondsRounded) {

@@ -25,7 +25,11 @@
 #include "core/data/ArmorItem.h"
 #include "economy/inventory/InventoryManager.h"
 #include "economy/shop/ShopManager.h"
+#include "engine/input/WorldInput.h"
 #include "gameplay/enemies/EnemyManager.h"
+#include "gameplay/weapons/FPSController.h"
+#include "gameplay/weapons/FPSInputController.h"
+#include "gameplay/weapons/Gun.h"
 #include "gameplay/levels/CoverBehaviour.h"
 #include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
@@ -162,6 +166,45 @@ TEST_F(LevelContentTest, AWrongOrEmptySelectionIsRepairedToTheKindsDefaultItem) 
     EXPECT_EQ(Datas::PlayerData::SelectedArmor(), "300");
     EXPECT_NE(armour, nullptr);
     EXPECT_EQ(level.GetSelectedWeapon(Enumerations::ItemType::Armor), nullptr) << "armour is no weapon";
+}
+
+TEST_F(LevelContentTest, HoldingOnATargetZoomsTheSniperByItsRiflesStepAndTheShotEasesBack) {
+    engine::InputSystem& input = engine::AttachInput(tw.world);
+    engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Economy"));
+    engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Enemies"));
+    tw.Frames(1);
+    Managers::InventoryManager::Instance()->Initialize();
+    Managers::ShopManager::Instance()->Initialize();
+    Datas::PlayerData::SetLastPlayedLevel(0);
+    manager->LoadLevel();
+    auto live = Managers::EnemyManager::Instance();
+    for (int frame = 0; frame < 600 && !(player->isGunControl && !live->enemyList.empty()); ++frame) tw.Frames(1);
+    ASSERT_FALSE(live->enemyList.empty());
+    player->StartCoroutine(player->FPSOpen(0.0f));
+    tw.Frames(70);
+    auto* look = player->fpsModGameObject->GetComponent<FPSController>();
+    Gun* gun = Gun::ActiveGun();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_EQ(gun->weaponType, WeaponType::SniperRifle);
+    const float rest = gun->sceneFieldOfView;
+
+    auto aim = [&] {
+        engine::GameObject* target = live->enemyList.front().get();
+        engine::Transform* chest = target ? target->transform().Find("Hips/Spine") : nullptr;
+        if (chest) look->FPSmain->transform().LookAt(chest->position());
+    };
+    const engine::Vector2 finger{960, 540};
+    input.PointerDown(finger);
+    for (int frame = 0; frame < 200; ++frame) {
+        aim();
+        tw.Frames(1);
+    }
+    // The selected rifle "100" zooms by 2: the view narrows from 60 toward 31 - 2 * 2 = 27 degrees.
+    EXPECT_LT(gun->sceneFieldOfView, rest - 20.0f);
+    EXPECT_GE(gun->sceneFieldOfView, 27.0f);
+    input.PointerUp(finger);
+    tw.Frames(150);
+    EXPECT_NEAR(gun->sceneFieldOfView, FPSInputController::kSniperRestFieldOfView, 0.5f) << "after the shot";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "progression/results/DefeatModel.h"
 #include "progression/results/DefeatView.h"
 #include "progression/results/DefeatViewModel.h"
+#include "services/ads/AdControls.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ TEST_F(DefeatTest, WithoutAVideoTheCountdownWaitsForOne) {
     Seconds(6.0f);
     EXPECT_FLOAT_EQ(Heart(), 1.0f);
     EXPECT_FALSE(vm->View()->continueAdButton->interactable());
-    Model().OnRewardedVideoReadyStatusChanged(true);
+    // The ad facade reports a video ready while the popup is up.
+    Controls::AdControls::RewardedReadyStatusChanged.Invoke(true);
     EXPECT_TRUE(vm->View()->continueAdButton->interactable());
     Seconds(4.0f);
     EXPECT_NEAR(Heart(), 0.6f, 0.02f) << "resumes from where it stood";

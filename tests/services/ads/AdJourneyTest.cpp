@@ -17,6 +17,7 @@
 #include "services/ads/AdStackFixture.h"
 #include "services/ads/AppOpenAdManager.h"
 #include "services/consent/AdZelHelpers.h"
+#include "services/ads/MediatorSettings.h"
 #include "services/consent/AnalyticControl.h"
 
 namespace {
@@ -138,6 +139,24 @@ TEST_F(AdJourneyTest, ALaunchReportsConsentAdsAndRevenueInOrder) {
         for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
         for (const auto& line : sw.services().journal().lines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Start-up waits for the consent step, which the analytics component starts: the ad-and-analytics
+// object must carry it, or start-up would wait for ever.
+TEST(AdAndAnalyticsContentTest, TheObjectCarriesEveryServiceStartUpWaitsFor) {
+    Managers::RegisterGameTypes(engine::Registry::Instance());
+    hf::test::AdsWorld sw;
+    engine::GameObject* zel = engine::Instantiate(engine::TemplateRef("Prefabs/Services/AdAndAnalytics"));
+    ASSERT_NE(zel, nullptr);
+    EXPECT_NE(zel->GetComponent<Controls::AnalyticsZel>(), nullptr);
+    EXPECT_NE(zel->GetComponent<Controls::AdZel>(), nullptr);
+    EXPECT_NE(zel->GetComponent<AppOpenAdManager>(), nullptr);
+    ASSERT_NE(zel->GetComponent<Controls::AdZel>()->settings, nullptr);
+    EXPECT_FALSE(zel->GetComponent<Controls::AdZel>()->settings->HBAppIdAndroid.empty());
 }
 
 }  // namespace

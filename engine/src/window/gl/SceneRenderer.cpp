@@ -30,9 +30,11 @@ constexpr Material* kNoMaterial = nullptr;
 
 bool IsUnlit(const Material* m) { return m && m->shader().find("Unlit") != std::string::npos; }
 
-// Blended rather than opaque: the transparent queue, or a colour that is not fully opaque (fades).
+// Blended rather than opaque: a transparent shader (its texture's alpha counts even under an opaque
+// colour), the transparent queue, or a colour that is not fully opaque (fades).
 bool IsTransparent(const Material* m) {
-    return m && (m->renderQueue() >= Material::kTransparentQueue || m->color().a < 0.999f);
+    return m && (m->shader().find("Transparent") != std::string::npos ||
+                 m->renderQueue() >= Material::kTransparentQueue || m->color().a < 0.999f);
 }
 
 const Material* FirstMaterial(const std::vector<const Material*>& materials) {
