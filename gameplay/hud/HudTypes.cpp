@@ -2,6 +2,7 @@
 
 #include "engine/data/Registry.h"
 #include "gameplay/hud/DistanceGUIManager.h"
+#include "gameplay/hud/TargetIndicatorView.h"
 #include "gameplay/hud/TopBarView.h"
 #include "gameplay/hud/TopBarViewModel.h"
 
@@ -11,6 +12,7 @@ void RegisterHudTypes(engine::Registry& registry) {
     Views::TopBarView::Reflect(registry);
     ViewModels::TopBarViewModel::Reflect(registry);
     DistanceGUIManager::Reflect(registry);
+    Views::TargetIndicatorView::Reflect(registry);
 }
 
 }  // namespace Registration
