@@ -1,6 +1,7 @@
 #include "gameplay/hud/HudTypes.h"
 
 #include "engine/data/Registry.h"
+#include "gameplay/hud/DistanceGUIManager.h"
 #include "gameplay/hud/TopBarView.h"
 #include "gameplay/hud/TopBarViewModel.h"
 
@@ -9,6 +10,7 @@ namespace Registration {
 void RegisterHudTypes(engine::Registry& registry) {
     Views::TopBarView::Reflect(registry);
     ViewModels::TopBarViewModel::Reflect(registry);
+    DistanceGUIManager::Reflect(registry);
 }
 
 }  // namespace Registration
