@@ -1,6 +1,7 @@
 // hoverfire: the game in a window, or headless on the step driver.
 //
-//   hoverfire                        a 1280x720 resizable window; the mouse is the finger
+//   hoverfire                        a 1280x720 resizable window; the mouse is the finger and
+//                                    Escape opens the settings popup
 //   hoverfire --headless --frames N  the same game without a window, as fast as the machine goes
 //
 // Exit codes: 0 success, 2 bad arguments, 1 an error was logged during a headless run (or the
@@ -19,8 +20,6 @@
 #include <vector>
 
 #include "core/data/PlayerData.h"
-#include "gameplay/levels/LevelManager.h"
-#include "sdk/SimulationSettings.h"
 #include "core/startup/CommandLine.h"
 #include "core/startup/GameBootstrap.h"
 #include "engine/core/Log.h"
@@ -28,9 +27,13 @@
 #include "engine/platform/Preferences.h"
 #include "engine/window/VirtualDisplay.h"
 #include "engine/window/Window.h"
+#include "gameplay/levels/LevelManager.h"
+#include "sdk/SimulationSettings.h"
 
 namespace {
 
+// Set by SIGINT or SIGTERM: the run ends after the current frame, with its summary and the
+// stores saved. A signal handler can only reach a flag of this kind.
 std::atomic<bool> g_stopRequested{false};
 
 void OnStopSignal(int) { g_stopRequested.store(true); }

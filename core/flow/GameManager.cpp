@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "core/data/PlayerData.h"
 #include "core/flow/InterstitialPacing.h"
@@ -14,6 +15,8 @@
 #include "economy/inventory/InventoryManager.h"
 #include "economy/lootbox/LootBoxData.h"
 #include "economy/lootbox/LootBoxManager.h"
+#include "economy/lootbox/LootBoxModel.h"
+#include "economy/lootbox/LootBoxViewModel.h"
 #include "economy/offers/OfferWallManager.h"
 #include "economy/offers/OfferWallViewModel.h"
 #include "economy/shop/ShopManager.h"
@@ -187,6 +190,27 @@ void GameManager::CheckAndShowLootBoxPopup(engine::Ref<Kalmora::Core::ViewModel<
     if (!ui) return;
     engine::Ref<GameManager> self(this);
     engine::Ref<UIManager> screens = ui;
+    // A box to show: the popup in front closes, then the loot-box popup opens with the fill before
+    // and after this level; its continue leads to the next level.
+    auto loot = LootBoxManager::Instance();
+    const auto [before, after, box] =
+        loot ? loot->GetLootBoxProgress(Datas::PlayerData::LastPlayedLevel())
+             : std::tuple<float, float, Datas::LootBoxData*>{0.0f, 0.0f, nullptr};
+    if (box && Screen<ViewModels::LootBoxViewModel>()) {
+        auto showMoney = [] {
+            auto bar = Screen<ViewModels::TopBarViewModel>();
+            if (bar && bar->Model()) bar->Model()->ShowMoney.set_Value(true);
+        };
+        auto open = [showMoney, before = before, after = after, box = box] {
+            showMoney();
+            Models::LootBoxModel::LootBox(before, after, box);
+        };
+        engine::Ref<Kalmora::Core::ViewModel<>> front = vm && ui->IsActive(*vm) ? vm : ui->currentViewModel;
+        if (front) ui->CloseWhenAble(*front, open);
+        else open();
+        showMoney();
+        return;
+    }
     ui->FadeIn({}, [self, screens, vm] {
         if (!screens) return;
         // The popup named, or, when a skipped step never opened it, the one still in front.

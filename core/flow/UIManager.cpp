@@ -12,6 +12,7 @@
 #include "core/media/SettingsViewModel.h"
 #include "core/ui/UIModule.h"
 #include "economy/inventory/InventoryManager.h"
+#include "economy/lootbox/LootBoxViewModel.h"
 #include "economy/offers/OfferView.h"
 #include "economy/offers/OfferWallManager.h"
 #include "economy/offers/OfferWallViewModel.h"
@@ -88,6 +89,7 @@ bool UIManager::IsPopup(const ViewModel<>& vm) {
     return dynamic_cast<const ViewModels::SettingsViewModel*>(&vm) || dynamic_cast<const ViewModels::RankUpViewModel*>(&vm) ||
            dynamic_cast<const ViewModels::ShopViewModel*>(&vm) ||
            dynamic_cast<const ViewModels::OfferWallViewModel*>(&vm) ||
+           dynamic_cast<const ViewModels::LootBoxViewModel*>(&vm) ||
            dynamic_cast<const ViewModels::VictoryViewModel*>(&vm) ||
            dynamic_cast<const ViewModels::DefeatViewModel*>(&vm) ||
            dynamic_cast<const ViewModels::RateUsViewModel*>(&vm) ||

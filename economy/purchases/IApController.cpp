@@ -9,6 +9,14 @@
 #include "economy/offers/BundleItemModel.h"
 #include "economy/offers/BundleViewModel.h"
 #include "economy/offers/OfferWallManager.h"
+#include "economy/offers/OfferWallViewModel.h"
+#include "economy/offers/OfferWallView.h"
+#include "economy/shop/ShopViewModel.h"
+#include "economy/shop/ShopView.h"
+#include "core/flow/UIManager.h"
+#include "gameplay/levels/LevelManager.h"
+#include "progression/map/MapView.h"
+#include "services/analytics/AttribZelControl.h"
 #include "economy/purchases/IapLoadingViewModel.h"
 #include "economy/purchases/PurchaseGrantJournal.h"
 #include "economy/purchases/PurchaseSheet.h"
@@ -186,21 +194,62 @@ Purchasing::PurchaseProcessingResult IApController::ProcessPurchase(const Purcha
 
 bool IApController::Dispatch(const Purchasing::Product& product) {
     const std::string& id = product.definition.id;
+    // A purchase is reported once, when it is granted; a delivery of a purchase granted before
+    // reports nothing.
+    const bool fresh = !PurchaseGrantJournal::IsGranted(product.transactionID);
+    const std::string levelTag = id + "-LEVEL" + std::to_string(PlayerData::LastPlayedLevel());
     for (const auto* pack : bundlesID)
         if (pack->purchaseID == id) {
             GrantPack(*pack, product);
+            if (fresh) ReportPurchase(product, levelTag);
             return true;
         }
     if (id == kRemoveAds || id == kRemoveAdsOffer) {
+        // The screen in front is read before the grant, which closes the offer popup.
+        const std::string tag = NoAdsTag(id);
         GrantNoAds(product);
+        if (fresh && !tag.empty()) ReportPurchase(product, tag);
         return true;
     }
     for (const auto* offer : offerID)
         if (offer->discountOfferID == id) {
             auto offers = Managers::OfferWallManager::Instance();
-            return offers && offers->OfferBuyComplete(id, product.transactionID);
+            if (!offers || !offers->OfferBuyComplete(id, product.transactionID)) return false;
+            if (fresh) ReportPurchase(product, levelTag);
+            return true;
         }
     return false;
+}
+
+std::string IApController::NoAdsTag(std::string_view productId) {
+    const auto shown = [](const auto* screen) { return screen && screen->View() && screen->View()->IsOpened(); };
+    std::string tag;
+    if (productId == kRemoveAdsOffer) {
+        if (shown(Economy::RegisteredScreen<ViewModels::OfferWallViewModel>())) tag = "noads-Offer-Level:";
+    } else if (shown(Economy::RegisteredScreen<ViewModels::ShopViewModel>())) {
+        tag = "noads-Shop-Level:";
+    } else if (auto ui = Managers::UIManager::Instance();
+               ui && ui->_mapView && ui->_mapView->gameObject().activeInHierarchy()) {
+        tag = "noads-Map-Level:";
+    } else if (auto levels = Managers::LevelManager::Instance(); levels && levels->CurrentLevel) {
+        auto module = Kalmora::Core::UIModule::Instance();
+        auto bar = module ? module->Get<ViewModels::TopBarViewModel>() : engine::Ref<ViewModels::TopBarViewModel>();
+        if (bar && bar->sceneNoAds) tag = "noads-Scene-Level:";
+    }
+    if (tag.empty()) return tag;
+    return tag + std::to_string(PlayerData::LastPlayedLevel());
+}
+
+void IApController::ReportPurchase(const Purchasing::Product& product, std::string tag) {
+    auto attribution = Controls::AttribZelControl::Instance();
+    if (!attribution) return;
+    const std::vector<std::string> tags{std::move(tag)};
+    if (product.definition.id == kRemoveAds || product.definition.id == kRemoveAdsOffer)
+        attribution->TriggerInAppEvent(tags, product.definition.id, static_cast<float>(product.metadata.localizedPrice),
+                                       product.metadata.isoCurrencyCode, product.transactionID, product.receipt);
+    else
+        attribution->TriggerInAppEvent(tags, product.definition.id, product.metadata.localizedPrice,
+                                       product.metadata.isoCurrencyCode, product.transactionID, product.receipt);
 }
 
 void IApController::GrantPack(const Datas::BundleData& pack, const Purchasing::Product& product) {

@@ -103,6 +103,13 @@ private:
     bool Dispatch(const Purchasing::Product& product);
     void GrantPack(const Datas::BundleData& pack, const Purchasing::Product& product);
     void GrantNoAds(const Purchasing::Product& product);
+    // The attribution tag of a no-ads purchase by the screen in front ("noads-Shop-Level:",
+    // "noads-Map-Level:", "noads-Scene-Level:" or "noads-Offer-Level:" and the level), or empty
+    // when none of those screens is in front.
+    static std::string NoAdsTag(std::string_view productId);
+    // The purchase report to the attribution service: the product, its price, currency,
+    // transaction and receipt under TAG.
+    static void ReportPurchase(const Purchasing::Product& product, std::string tag);
 };
 
 }  // namespace Controller

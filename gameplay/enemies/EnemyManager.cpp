@@ -11,6 +11,7 @@
 #include "gameplay/bullets/AsSniperKit.h"
 #include "gameplay/enemies/BattleLinks.h"
 #include "gameplay/killcam/AsActionCamera.h"
+#include "gameplay/tutorial/SniperTutorialBehaviour.h"
 
 using Behaviours::WeaponType;
 
@@ -43,6 +44,8 @@ bool EnemyManager::ClipRuleHolds() const {
 }
 
 void EnemyManager::EnemyDead() {
+    // The cover's tutorial overlay goes once its group is dead.
+    if (auto* tutorial = Behaviours::Tutorial::SniperTutorialBehaviour::sniperTutorial.get()) tutorial->tutorialCompleted = true;
     if (enemyList.empty()) {
         if (spawnOpenCounter + 1 < GroupCount()) ++spawnOpenCounter;
         if (currentLevel_enemyCounter - 1 >= 0) --currentLevel_enemyCounter;

@@ -111,8 +111,11 @@ void Hit_Car::CarParts(int i) {
     for (auto& part : row.rigidbody) {
         if (!part) continue;
         part->set_isKinematic(false);
-        const float speed =
-            row.force.empty() ? 0.0f : row.force[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(row.force.size())))];
+        float speed = 0.0f;
+        if (!row.force.empty()) {
+            const int pick = engine::Random::Range(0, static_cast<int>(row.force.size()));
+            speed = row.force[static_cast<std::size_t>(pick)];
+        }
         part->AddForce(engine::Random::insideUnitSphere() * speed, engine::ForceMode::VelocityChange);
         if (auto* collider = part->gameObject().GetComponent<engine::Collider>()) collider->set_isTrigger(false);
         bodyPartDestroyList.emplace_back(&part->gameObject());

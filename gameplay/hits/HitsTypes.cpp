@@ -11,6 +11,11 @@
 #include "gameplay/hits/Hit_Car.h"
 #include "gameplay/hits/Hit_DifferentCar.h"
 #include "gameplay/hits/Hit_Rocket.h"
+#include "gameplay/hits/Hit_Chest.h"
+#include "gameplay/hits/Hit_DiamondChest.h"
+#include "gameplay/hits/Hit_MoneyChest.h"
+#include "gameplay/hits/Hit_PiggyChest.h"
+#include "gameplay/hits/Hit_Bonus.h"
 
 namespace Registration {
 
@@ -26,6 +31,11 @@ void RegisterHitsTypes(engine::Registry& registry) {
     Hit_Car::Reflect(registry);
     Hit_DifferentCar::Reflect(registry);
     Hit_Rocket::Reflect(registry);
+    Hit_DiamondChest::Reflect(registry);
+    Hit_MoneyChest::Reflect(registry);
+    Hit_PiggyChest::Reflect(registry);
+    Hit_Chest::Reflect(registry);
+    Hit_Bonus::Reflect(registry);
 }
 
 }  // namespace Registration

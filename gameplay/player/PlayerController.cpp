@@ -21,6 +21,8 @@
 #include "core/flow/UIManager.h"
 #include "engine/ui/Selectable.h"
 #include "gameplay/enemies/BattleLinks.h"
+#include "gameplay/tutorial/SniperTutorialBehaviour.h"
+#include "gameplay/tutorial/TutorialManager.h"
 #include "services/ads/AdControls.h"
 #include "progression/results/DefeatViewModel.h"
 #include "gameplay/enemies/DamageManager.h"
@@ -198,6 +200,10 @@ void PlayerController::Update() {
             StartCoroutine(FPSOpen(0.0f));
         }
     }
+    if (isGunControl)
+        if (auto* tutorial = Behaviours::Tutorial::SniperTutorialBehaviour::sniperTutorial.get();
+            tutorial && !tutorial->OnStartAction.empty())
+            tutorial->OnStartAction.Invoke();
     const float dt = engine::Time::deltaTime();
     if (lookControl)
         if (const engine::Transform* target = lookTarget.get()) {
@@ -259,6 +265,8 @@ void PlayerController::CoverStopAnim(Behaviours::WeaponType weaponType, float pa
     PlayAnimation(stopAnim);
     currentRunAnim = runAnim;
     mForwardpauseTime = smoothTime;
+    if (const Behaviours::LevelBehaviour* level = CurrentLevel(); level && level->tutorialLevel)
+        if (auto tutorials = Managers::TutorialManager::Instance()) tutorials->OnLevelLoadedTutorial();
 }
 
 void PlayerController::FaceLookTarget(engine::GameObject& rig) const {

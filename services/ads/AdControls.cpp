@@ -54,7 +54,7 @@ bool AdControls::RewardedVideoReady() const {
 }
 
 void AdControls::Initialize() {
-    if (_initialized) return;
+    if (_initialized || started_) return;
     AdZel* zel = AdZel::Instance.get();
     if (!zel) {
         EngineExtensions::LogError(*this, "no ad layer; the ad stack does not start");
@@ -63,6 +63,7 @@ void AdControls::Initialize() {
     zel->VOnInitialized.Remove({this, &AdControls::OnInitialized});
     zel->VOnInitialized.Add({this, &AdControls::OnInitialized});
     if (!AdManager::IsCreated()) return;
+    started_ = true;
     if (!Datas::PlayerData::NoAdsPurchased()) {
         SubscribeBannerAndInterstitial(true);
         ShopControls::NoAdsBought.Add({this, &AdControls::OnNoAdsBought});

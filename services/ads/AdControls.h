@@ -91,6 +91,8 @@ protected:
 
 private:
     void SubscribeBannerAndInterstitial(bool on);
+    // Initialize has started the stack (it runs once, also when asked again before the SDK answers).
+    bool started_ = false;
     std::function<void(bool)> InterstitialCallback();
     std::function<void(bool)> interstitialCallback_;
 };

@@ -3,6 +3,7 @@
 #include "core/flow/GameManager.h"
 #include "core/media/AudioManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/data/Registry.h"
 
 void GameStateWhileAd::Reflect(engine::Registry& registry) {
@@ -15,7 +16,8 @@ void GameStateWhileAd::PauseGame() {
 }
 
 void GameStateWhileAd::ResumeGame() {
-    auto game = Managers::GameManager::Instance();
+    // Looked up, not made: only a game scene's own game manager pauses the game.
+    auto* game = world().FindObjectOfType<Managers::GameManager>();
     const bool paused = game && game->Paused.Value();
     engine::Time::set_timeScale(paused ? 0.0f : 1.0f);
     if (auto audio = Managers::AudioManager::Instance()) audio->SetMuteStatus(Managers::AudioManager::Muted());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <string>
 
 #include "common/pilot/GamePilot.h"
@@ -17,6 +18,8 @@
 #include "engine/core/Time.h"
 #include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
+#include "economy/lootbox/LootBoxManager.h"
+#include "economy/lootbox/LootBoxViewModel.h"
 #include "economy/shop/ShopViewModel.h"
 #include "gameplay/hud/TopBarViewModel.h"
 #include "progression/results/DefeatViewModel.h"
@@ -47,12 +50,27 @@ protected:
     }
     // The level reports its own end, as its last kill or its timer would.
     void EndLevel(bool won) { Levels().CurrentLevel->Completed.Invoke(won); }
+    // After the victory popup's continue: the loot-box popup comes first while a box is filling;
+    // its continue (or, for a full box, its no-thanks) goes on. True once the map shows.
+    bool OnToTheMap() {
+        const char* kContinue = "Economy/LootBox/Content/DefaultButtons/Continue";
+        const char* kNoThanks = "Economy/LootBox/Content/AdButtons/NoThanks";
+        for (int i = 0; i < 20 * kSecond; ++i) {
+            if (Shown("Progression/MapCanvas/LevelMap")) return true;
+            if (Ui().IsActive(Screen<ViewModels::LootBoxViewModel>())) lootBoxShown = true;
+            if (pilot.FindButton(kContinue)) pilot.Press(kContinue);
+            else if (pilot.FindButton(kNoThanks)) pilot.Press(kNoThanks);
+            else pilot.Step();
+        }
+        return Shown("Progression/MapCanvas/LevelMap");
+    }
     bool Shown(const char* path) {
         engine::GameObject* go = pilot.world->Find(path);
         return go && go->activeInHierarchy();
     }
 
     GamePilot pilot;
+    bool lootBoxShown = false;
     // Levels loaded since the first one.
     int loaded = 0;
     engine::Delegate<> loads{&loaded, [this] { ++loaded; }};
@@ -69,8 +87,9 @@ TEST_F(ResultChains, AWonLevelOpensTheVictoryPopupThenTheMapThenTheNextLevel) {
 
     pilot.Frames(2 * kSecond);
     ASSERT_TRUE(pilot.Press("Progression/PopupCanvas/Victory/Content/Continue"));
-    ASSERT_TRUE(pilot.RunUntil([&] { return Shown("Progression/MapCanvas/LevelMap"); }, 10 * kSecond))
-        << "the continue leads to the level map";
+    const bool boxFilling = std::get<2>(Managers::LootBoxManager::Instance()->GetLootBoxProgress(1)) != nullptr;
+    ASSERT_TRUE(OnToTheMap()) << "the continue leads to the level map";
+    EXPECT_EQ(lootBoxShown, boxFilling) << "the loot-box popup comes between, exactly while a box is filling";
     ASSERT_TRUE(pilot.RunUntil([&] { return pilot.FindButton("Progression/MapCanvas/LevelMap/Hud/Continue"); },
                                10 * kSecond));
     ASSERT_TRUE(pilot.Press("Progression/MapCanvas/LevelMap/Hud/Continue"));
@@ -95,7 +114,7 @@ TEST_F(ResultChains, APiggyBankOfferMissingFromTheCatalogueDoesNotStallTheVictor
     victory.TargetMoneyBox.set_Value(2999);
     victory.CurrentMoneyBox.set_Value(2999);
     ASSERT_TRUE(pilot.Press("Progression/PopupCanvas/Victory/Content/Continue"));
-    ASSERT_TRUE(pilot.RunUntil([&] { return Shown("Progression/MapCanvas/LevelMap"); }, 10 * kSecond));
+    ASSERT_TRUE(OnToTheMap());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "2999_money_box"));
     pilot.Frames(2 * kSecond);
     EXPECT_FALSE(Ui().IsActive(Screen<ViewModels::VictoryViewModel>())) << "no popup is left open over the map";

@@ -11,6 +11,13 @@
 #include "economy/offers/OfferWallManager.h"
 #include "economy/purchases/ShopControls.h"
 #include "economy/shop/EconomyScene.h"
+#include "economy/shop/ShopModel.h"
+#include "economy/shop/ShopViewModel.h"
+#include "core/ui/UIModule.h"
+#include "engine/data/Resources.h"
+#include "sdk/Services.h"
+#include "sdk/attribution/Attribution.h"
+#include "services/analytics/AttribZelControl.h"
 #include "engine/core/Log.h"
 #include "engine/platform/CurrencyFormat.h"
 #include "engine/platform/TempDir.h"
@@ -36,6 +43,8 @@ protected:
     void BeforeSection(engine::World& world) override {
         Controls::ShopControls::ResetForTests();
         Managers::OfferWallManager::ResetForTests();
+        Controls::AttribZelControl::ResetForTests();
+        Kalmora::Core::UIModule::ResetForTests();
         auto settings = Purchasing::StoreSettings::Load();
         settings.outcomes = {outcome};
         store = &Purchasing::Store::Install(
@@ -191,6 +200,77 @@ TEST_F(IApControllerTest, StartUpRestoreOnlyRaisesThePurchaseStartedEvent) {
     controls->Initialize();
     EXPECT_EQ(started, 1);
     Controls::ShopControls::PurchaseProcessStarted -= count;
+}
+
+// Attribution receives each granted purchase once: under its product's token when the token table
+// has one, and under the account's general purchase token. A no-ads purchase is reported only when
+// it came from a screen (here the shop).
+TEST_F(IApControllerTest, AGrantedPurchaseIsReportedToAttributionOnce) {
+    struct Case {
+        const char* product;
+        bool fromShop;
+        bool productToken;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"500_money_box", false, true, true},
+        {"diamonds_550", false, false, true},
+        {"pack_nightfall", false, false, true},
+        {"removeads", false, true, false},
+        {"removeads", true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.product) + (c.fromShop ? " from the shop" : ""));
+        engine::PlayerPrefs::DeleteAll();
+        data = engine::TempDir("hf-iap");
+        StartGame();
+        auto& services = sdk::Services::Of(world_->world);
+        sdk::attribution::Config config;
+        config.appToken = "apptoken0001";
+        services.attribution().Start(std::move(config));
+        if (c.fromShop) {
+            engine::GameObject* popup = engine::Instantiate(*engine::Resources::LoadTemplate("UI/Economy/Shop"));
+            ASSERT_NE(popup, nullptr);
+            auto* shop = popup->GetComponent<ViewModels::ShopViewModel>();
+            auto& module = world_->Make("UI").AddComponent<Kalmora::Core::UIModule>();
+            module.viewModels = {engine::Ref<Kalmora::Core::ViewModel<>>(shop)};
+            ASSERT_TRUE(module.InitializeModule());
+            shop->Model()->Initialize();
+            shop->Open();
+            world_->Frames(30);
+        }
+        const std::size_t before = services.attribution().events().size();
+        engine::log::Capture capture;
+        Buy(c.product);
+        const auto& events = services.attribution().events();
+        const std::vector<sdk::attribution::Event> sent(events.begin() + static_cast<std::ptrdiff_t>(before), events.end());
+        if (!c.reported) {
+            EXPECT_TRUE(sent.empty());
+            continue;
+        }
+        const auto tables = Controls::AttribZelControl::Instance()->attribZelEvents;
+        ASSERT_NE(tables, nullptr);
+        std::vector<std::string> tokens;
+        if (c.productToken) tokens.push_back(*tables->GetShopEventCode(c.product));
+        else EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, c.product));
+        tokens.push_back(services.settings().GetString("attribution-purchase-token"));
+        ASSERT_EQ(sent.size(), tokens.size());
+        const auto& finished = store->ledger().InState(Purchasing::TransactionState::Finished);
+        ASSERT_EQ(finished.size(), 1u);
+        const Purchasing::Product& product = *controller().FindProduct(c.product);
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            EXPECT_EQ(sent[i].token(), tokens[i]);
+            ASSERT_TRUE(sent[i].revenue());
+            EXPECT_NEAR(*sent[i].revenue(), product.metadata.localizedPrice * 0.85, 1e-6);
+            EXPECT_EQ(sent[i].currency(), product.metadata.isoCurrencyCode);
+            EXPECT_EQ(sent[i].transactionId(), finished.front().transactionId);
+        }
+        // The same purchase delivered again is neither granted nor reported again.
+        Purchasing::Product again = product;
+        again.transactionID = finished.front().transactionId;
+        controller().ProcessPurchase({again});
+        EXPECT_EQ(events.size(), before + sent.size());
+    }
 }
 
 }  // namespace

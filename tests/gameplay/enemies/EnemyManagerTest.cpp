@@ -13,6 +13,7 @@
 #include "gameplay/enemies/BattleFixture.h"
 #include "engine/render/Outline.h"
 #include "gameplay/enemies/EnemySpawner.h"
+#include "gameplay/tutorial/SniperTutorialBehaviour.h"
 
 namespace {
 
@@ -234,6 +235,23 @@ TEST_F(SpawnerTemplateTest, TwoTemplatesGiveTheFirstThenTheSecond) {
     for (const auto& enemy : spawner->spawnList) kinds.push_back(enemy->GetComponent<EnemyAdvanced>()->enemyType);
     EXPECT_EQ(kinds, (std::vector<EnemyType>{EnemyType::RocketEnemy, EnemyType::RifleEnemy, EnemyType::RifleEnemy,
                                              EnemyType::RifleEnemy}));
+}
+
+}  // namespace
+
+namespace {
+
+class TutorialHandOverTest : public EnemyManagerTest {};
+
+TEST_F(TutorialHandOverTest, ClearingAGroupCompletesTheCoversTutorial) {
+    Level(2);
+    engine::GameObject& overlay = tw.Make("Overlay");
+    overlay.SetActive(false);
+    auto& tutorial = overlay.AddComponent<Behaviours::Tutorial::SniperTutorialBehaviour>();
+    Behaviours::Tutorial::SniperTutorialBehaviour::sniperTutorial = &tutorial;
+    ClearGroup();
+    EXPECT_TRUE(tutorial.tutorialCompleted);
+    Behaviours::Tutorial::SniperTutorialBehaviour::sniperTutorial.reset();
 }
 
 }  // namespace

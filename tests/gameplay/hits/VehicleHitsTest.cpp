@@ -102,7 +102,9 @@ TEST_F(VehicleHitsTest, CarLosesTenPerHitThroughItsColourBandsAndExplodesOnTheEl
     EXPECT_EQ(outline->color(), Hit_Car::kOrange);
     engine::GameObject& marker = *car.arrow;
     engine::Rigidbody* parts[3];
-    for (int row = 0; row < 3; ++row) parts[row] = car.bodyPart.carParts[static_cast<std::size_t>(row)].rigidbody[0].get();
+    for (int row = 0; row < 3; ++row) {
+        parts[row] = car.bodyPart.carParts[static_cast<std::size_t>(row)].rigidbody[0].get();
+    }
     const engine::Color untouched = MarkerColour(marker);
 
     // Health after the hit, then the outline and marker colours and how many rows have come off.
@@ -257,8 +259,8 @@ TEST_F(VehicleHitsTest, TrafficVehicleTurnsRedBelowAQuarterAndDelaysTheNextCover
 }
 
 TEST_F(VehicleHitsTest, VehicleTemplatesShedTheirPartsAndExplode) {
-    engine::GameObject* carGo = engine::Instantiate(engine::TemplateRef("Prefabs/Vehicles/EnemyCar"), {0.0f, 0.0f, 30.0f},
-                                                    engine::Quaternion::identity);
+    engine::GameObject* carGo = engine::Instantiate(engine::TemplateRef("Prefabs/Vehicles/EnemyCar"),
+                                                    {0.0f, 0.0f, 30.0f}, engine::Quaternion::identity);
     engine::GameObject* truckGo = engine::Instantiate(engine::TemplateRef("Prefabs/Vehicles/TrafficTruck"),
                                                       {20.0f, 0.0f, 30.0f}, engine::Quaternion::identity);
     ASSERT_NE(carGo, nullptr);
@@ -338,6 +340,7 @@ TEST_F(RocketTest, ShotDownRocketThrowsWhatIsNearOnceAndItsPiecesReturnWithThePo
     EXPECT_EQ(piece.transform().parent(), &shelf.transform());
     EXPECT_EQ(piece.transform().localPosition(), engine::Vector3::zero);
     EXPECT_TRUE(piece.GetComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_NE(rocket.transform().parent(), &shelf.transform()) << "the rocket stays with its pool";
     EXPECT_FALSE(rocket.explosionFX);
 
     // Back from the pool: whole again, nothing remembered from the last flight.

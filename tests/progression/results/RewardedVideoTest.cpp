@@ -37,7 +37,8 @@ protected:
         Managers::RegisterGameTypes(engine::Registry::Instance());
         Managers::RankManager::ResetForTests();
         Managers::MissionBoxManager::ResetForTests();
-        // The game manager of the ad stack built the game scene's screen registry as it woke.
+        // The game manager builds the game scene's screen registry as it wakes.
+        s.MakeGame();
         module = Kalmora::Core::UIModule::Instance().get();
         ASSERT_NE(module, nullptr);
         const engine::Template* section = engine::Resources::LoadTemplate("Scene/Progression");
@@ -66,7 +67,7 @@ protected:
         engine::Content::SetRoot(previousRoot);
     }
 
-    // Before the ad stack: its game manager builds the screen registry as it wakes, and must find
+    // Before the ad stack: the game manager builds the screen registry as it wakes, and must find
     // none left from an earlier test.
     struct FreshScreens {
         FreshScreens() {

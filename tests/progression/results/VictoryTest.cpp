@@ -5,6 +5,7 @@
 
 #include "core/data/LeagueItem.h"
 #include "core/data/PlayerData.h"
+#include "core/media/LocalizationManager.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
@@ -181,6 +182,28 @@ TEST_F(VictoryTest, ContinueDuringTheDoubledPayoutNeitherPaysAgainNorClosesTwice
     EXPECT_FALSE(vm->View()->continueButton->interactable());
     EXPECT_FALSE(vm->View()->multiplyRewardAdButton->interactable());
     EXPECT_EQ(PlayerData::CurrentXp(), 24) << "the league XP is not doubled";
+}
+
+TEST_F(VictoryTest, TheBestDistanceLineFollowsTheLanguage) {
+    Managers::LocalizationManager::ResetForTests();
+    tw.Make("Localization").AddComponent<Managers::LocalizationManager>();
+    auto texts = Managers::LocalizationManager::Instance();
+    ASSERT_TRUE(texts);
+    ASSERT_TRUE(texts->SetLanguage("en"));
+    PlayerData::SetBestDistance(123.456f);
+    Win(0, 0, 0);
+    EXPECT_EQ(vm->View()->bestDistance->text(), "Best Distance : 123.46 m");
+    ASSERT_TRUE(texts->SetLanguage("de"));
+    EXPECT_EQ(vm->View()->bestDistance->text(), "Beste Distanz : 123.46 m") << "rewritten while the popup is open";
+    // The victory chain closes the popup after Continue; closed, it listens no more.
+    vm->View()->continueButton->Press();
+    Seconds(2.5f);
+    vm->Close();
+    Seconds(0.3f);
+    ASSERT_FALSE(vm->View()->IsActive());
+    ASSERT_TRUE(texts->SetLanguage("es"));
+    EXPECT_EQ(vm->View()->bestDistance->text(), "Beste Distanz : 123.46 m") << "not after the popup closed";
+    Managers::LocalizationManager::ResetForTests();
 }
 
 TEST_F(VictoryTest, TheMultiplyButtonFollowsTheAdStateOfThePopup) {

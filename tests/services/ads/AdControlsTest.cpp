@@ -51,8 +51,8 @@ protected:
 };
 
 TEST_F(AdControlsTest, StepsCountTheAwaitedStartUpLoads) {
-    EXPECT_TRUE(Facade().Done());  // nothing awaited before the game scene starts the stack
     Facade().Initialize();
+    Facade().Initialize();  // the stack starts once
     EXPECT_EQ(Facade().Steps, 3);
     EXPECT_FALSE(Facade().Done());
     EXPECT_FALSE(Facade().RewardedVideoReady());

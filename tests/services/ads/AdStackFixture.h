@@ -1,6 +1,6 @@
 #pragma once
 // The whole ad stack of a running game: the ad-and-analytics object (ad layer and analytics),
-// the ad manager, the game manager (its pause flag) and the sound manager, over the SDK stand-ins.
+// the ad manager and the sound manager over the SDK stand-ins; MakeGame adds the game manager.
 
 #include <string>
 #include <vector>
@@ -30,7 +30,6 @@ public:
         analytics->Initialize();
         manager = Managers::AdManager::Instance().get();
         manager->Initialize();
-        game = &w().CreateGameObject("GameManager").AddComponent<Managers::GameManager>();
         sound = &w().CreateGameObject("Music").AddComponent<engine::AudioSource>();
         if (auto audio = Managers::AudioManager::Instance()) audio->Register(engine::Ref<engine::AudioSource>(sound));
         Frames(2);
@@ -43,6 +42,11 @@ public:
         Managers::GameManager::ResetForTests();
         Managers::AudioManager::ResetForTests();
         Managers::AppManager::ResetForTests();
+    }
+    // The game scene's game manager (its pause flag). It starts the ad facade as the game scene does.
+    void MakeGame() {
+        game = &w().CreateGameObject("GameManager").AddComponent<Managers::GameManager>();
+        Frames(1);
     }
     // The adapter made and started, and the SDK initialized.
     void StartSdk() {

@@ -16,15 +16,21 @@ using Show = sdk::ads::SimulatedMediation::ShowOutcome;
 class AdZelTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        s.MakeGame();
         s.StartSdk();
         s.zel->VOnRewardedComplete.Add([this] { seen.push_back("complete"); });
         s.zel->VOnRewardedClosed.Add([this] { seen.push_back("closed"); });
         s.zel->VOnRewardedDismiss.Add([this] { seen.push_back("dismiss"); });
     }
+    // An interstitial ready to show. The facade's own loads may be under way: a load while one is
+    // in flight is the same request, so a scripted outcome is queued only once none is.
     void LoadInterstitial() {
-        s.Ready(AdFormat::Interstitial);
-        s.zel->LoadInterstitial();
         s.RunFor(1.5f);
+        if (!s.zel->IsInterstitialReady()) {
+            s.Ready(AdFormat::Interstitial);
+            s.zel->LoadInterstitial();
+            s.RunFor(1.5f);
+        }
         ASSERT_TRUE(s.zel->IsInterstitialReady());
     }
     hf::test::AdStack s;
@@ -79,6 +85,8 @@ TEST_F(AdZelTest, TheInterstitialCallbackAndRetryFlagEndWithTheShow) {
     int calls = 0;
     bool last = true;
     LoadInterstitial();
+    // Every other load fails: the facade's own reloads and retries too.
+    s.services().settings().Set("sim-ads-fill-rate", "0");
     s.zel->ShowInterstitial([&](bool ok) { ++calls; last = ok; }, "RetryLevelIntersShow");
     EXPECT_TRUE(s.manager->isRetryInters);
     s.RunFor(6.0f);
@@ -89,8 +97,9 @@ TEST_F(AdZelTest, TheInterstitialCallbackAndRetryFlagEndWithTheShow) {
     empty.fill = false;
     s.ads().ScriptLoad(AdFormat::Interstitial, empty);
     s.zel->LoadInterstitial();
-    s.RunFor(1.5f);
-    EXPECT_EQ(calls, 1);  // the load failure does not answer the finished show again
+    s.RunFor(5.0f);
+    ASSERT_FALSE(s.zel->IsInterstitialReady());
+    EXPECT_EQ(calls, 1);  // the load failures do not answer the finished show again
     // A show that cannot play answers false once and clears the flag.
     s.zel->ShowInterstitial([&](bool ok) { ++calls; last = ok; }, "RetryLevelIntersShow");
     s.Frames(2);
