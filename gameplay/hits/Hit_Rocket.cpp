@@ -124,7 +124,8 @@ void Hit_Rocket::OnDisable() {
     OutlineOff(gameObject());
     if (!pieceParent) return;
     for (auto& piece : explodedObj) {
-        if (!piece || piece->GetComponent<EnemyBullet>()) continue;
+        // The rocket itself (and any other enemy rocket caught in the blast) stays with its pool.
+        if (!piece || piece.get() == &gameObject() || piece->GetComponent<EnemyBullet>()) continue;
         piece->transform().SetParent(&pieceParent->transform(), false);
         piece->transform().set_localPosition(engine::Vector3::zero);
         piece->transform().set_localRotation(engine::Quaternion::identity);

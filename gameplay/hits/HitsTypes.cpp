@@ -15,6 +15,7 @@
 #include "gameplay/hits/Hit_DiamondChest.h"
 #include "gameplay/hits/Hit_MoneyChest.h"
 #include "gameplay/hits/Hit_PiggyChest.h"
+#include "gameplay/hits/Hit_Bonus.h"
 
 namespace Registration {
 
@@ -34,6 +35,7 @@ void RegisterHitsTypes(engine::Registry& registry) {
     Hit_MoneyChest::Reflect(registry);
     Hit_PiggyChest::Reflect(registry);
     Hit_Chest::Reflect(registry);
+    Hit_Bonus::Reflect(registry);
 }
 
 }  // namespace Registration

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/window/Screenshot.h"
 #include "engine/window/Window.h"
+#include "engine/window/WindowFixture.h"
 #include "gameplay/enemies/BattleFixture.h"
 #include "gameplay/enemies/DeadReplace.h"
 
@@ -23,7 +24,7 @@ namespace {
 class RagdollRenderTest : public hf::test::BattleTest {
 protected:
     void SetUp() override {
-        if (!engine::Window::DisplayAvailable()) GTEST_SKIP() << "no display";
+        HF_REQUIRE_DISPLAY();
         engine::WindowOptions options;
         options.width = 480;
         options.height = 360;

@@ -1,6 +1,7 @@
-// Chests and the health crate: each chest pays its currency once and lets later bullets through,
-// the piggy bank's diamonds stay off the top bar, and the crate opens by the equipped gun's
-// damage, heals once, and falls through the path's surface to the ground below.
+// Chests, the health crate and the bonus target: each chest pays its currency once and lets later
+// bullets through, the piggy bank's diamonds stay off the top bar, the crate opens by the equipped
+// gun's damage, heals once and falls through the path's surface to the ground below, and the bonus
+// target breaks up when shot and crushes the enemies below when it lands on its smash side.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 #include "gameplay/enemies/BattleFixture.h"
+#include "gameplay/hits/Hit_Bonus.h"
 #include "gameplay/hits/Hit_Chest.h"
 #include "gameplay/hits/Hit_DiamondChest.h"
 #include "gameplay/hits/Hit_MoneyChest.h"
@@ -223,6 +225,102 @@ TEST_F(ChestsTest, ChestTemplatesOpenOnTheirFirstHitAndTheCrateLandsAndHeals) {
     Shoot(*crate);
     Shoot(*crate);
     EXPECT_FLOAT_EQ(player->health, 75.0f);
+
+    engine::GameObject* stack = engine::Instantiate(engine::TemplateRef("Prefabs/Chests/BonusTarget"),
+                                                    {0.0f, 0.0f, 20.0f}, engine::Quaternion::identity);
+    ASSERT_NE(stack, nullptr);
+    auto* bonus = stack->GetComponent<Hit_Bonus>();
+    ASSERT_NE(bonus, nullptr);
+    engine::Transform* crateA = stack->transform().Find("CrateA");
+    ASSERT_NE(crateA, nullptr);
+    engine::GameObject* piece = &crateA->gameObject();
+    tw.Frames(1);
+    bonus->OnHit(HitOn(*bonus, stack->transform().position()), StillBullet(60));
+    EXPECT_FALSE(piece->GetComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_EQ(stack->tag(), "Unhittable");
+}
+
+TEST_F(ChestsTest, BonusTargetColoursItsHealthThenBreaksUpAndShowsTheBonusView) {
+    engine::GameObject& go = tw.Make("BonusTarget");
+    go.transform().set_position({0.0f, 0.5f, 10.0f});
+    go.AddComponent<engine::Rigidbody>().set_isKinematic(true);
+    go.AddComponent<engine::BoxCollider>();
+    auto* outline = &go.AddComponent<engine::Outline>();
+    auto& bonus = go.AddComponent<Hit_Bonus>();
+    bonus.health = 90.0f;
+    bonus.radius = 2.0f;
+    bonus.radiusexp = 4.0f;
+    bonus.explosionPower = 30.0f;
+    bonus.isBonus = true;
+    engine::GameObject& plank = tw.Make("Plank", &go);
+    plank.transform().set_localPosition({0.5f, 0.5f, 0.0f});
+    auto& plankBody = plank.AddComponent<engine::Rigidbody>();
+    plankBody.set_isKinematic(true);
+    auto& plankBox = plank.AddComponent<engine::BoxCollider>();
+    plankBox.set_isTrigger(true);
+    hf::test::Soldier guard = MakeSoldier({1.0f, 0.0f, 10.0f});
+    player->isGunControl = true;
+    tw.Frames(1);
+    EXPECT_EQ(outline->color(), Hit_Bonus::kIntactColour);
+
+    // Damage of the shot, then the outline: yellow above two thirds and between a third and two
+    // thirds, red at exactly two thirds and from a third down.
+    const struct {
+        int damage;
+        engine::Color colour;
+    } shots[] = {{20, Hit_Bonus::kYellow}, {10, Hit_Bonus::kRed}, {15, Hit_Bonus::kYellow},
+                 {15, Hit_Bonus::kRed},    {20, Hit_Bonus::kRed}};
+    for (const auto& shot : shots) {
+        bonus.OnHit(HitOn(bonus, go.transform().position()), StillBullet(shot.damage));
+        EXPECT_EQ(outline->color(), shot.colour) << "at " << bonus.health;
+        EXPECT_TRUE(plankBody.isKinematic());
+    }
+    bonus.OnHit(HitOn(bonus, go.transform().position()), StillBullet(10));  // 0 left
+    EXPECT_FALSE(plankBody.isKinematic());
+    EXPECT_FALSE(plankBox.isTrigger());
+    EXPECT_NE(plank.transform().parent(), &go.transform());
+    EXPECT_EQ(go.tag(), "Unhittable");
+    EXPECT_FALSE(outline->enabled());
+    EXPECT_EQ(bonus.explosionPos, engine::Vector3(0.0f, 0.5f, 10.0f));
+    EXPECT_TRUE(player->isGunControl);
+    tw.Frames(36);
+    EXPECT_FALSE(player->isGunControl) << "the bonus view follows half a second later";
+
+    engine::Ref<engine::GameObject> plankRef(&plank);
+    engine::Ref<engine::GameObject> guardRef(guard.root);
+    tw.Frames(300);
+    EXPECT_FALSE(plankRef) << "thrown pieces are cleared after destroyTime";
+    EXPECT_TRUE(guardRef) << "a live enemy is not cleared with them";
+    EXPECT_EQ(guard.damage->hp, 100);
+}
+
+TEST_F(ChestsTest, BonusTargetLandingOnItsSmashSideCrushesTheEnemiesBelowWithoutAShot) {
+    engine::GameObject& roof = tw.Make("ShedRoof");
+    roof.set_tag("SmashSide");
+    roof.AddComponent<engine::BoxCollider>().set_size({6.0f, 0.2f, 6.0f});
+    roof.transform().set_position({0.0f, 2.0f, 10.0f});
+    engine::GameObject& beam = tw.Make("Beam", &roof);
+    beam.transform().set_localPosition({0.0f, -0.5f, 0.0f});
+    auto& beamBody = beam.AddComponent<engine::Rigidbody>();
+    beamBody.set_isKinematic(true);
+    hf::test::Soldier under = MakeSoldier({0.0f, 0.0f, 10.0f});
+    hf::test::Soldier aside = MakeSoldier({6.0f, 0.0f, 10.0f});
+
+    engine::GameObject& go = tw.Make("BonusTarget");
+    go.transform().set_position({0.0f, 4.0f, 10.0f});
+    go.AddComponent<engine::Rigidbody>();
+    go.AddComponent<engine::BoxCollider>();
+    auto& bonus = go.AddComponent<Hit_Bonus>();
+    bonus.health = 50.0f;
+    bonus.radius = 1.5f;
+    bonus.enemyPos = {0.0f, 0.5f, 10.0f};
+    bonus.smokeEffect = engine::TemplateRef("Prefabs/Effects/Dust");
+    tw.Frames(120);
+    EXPECT_TRUE(bonus.effectState);
+    EXPECT_LE(under.damage->hp, 100 - Hit_Bonus::kCrushDamage);
+    EXPECT_EQ(aside.damage->hp, 100);
+    EXPECT_FALSE(beamBody.isKinematic());
+    EXPECT_FLOAT_EQ(bonus.health, 50.0f);
 }
 
 }  // namespace

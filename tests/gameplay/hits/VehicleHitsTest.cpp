@@ -340,6 +340,7 @@ TEST_F(RocketTest, ShotDownRocketThrowsWhatIsNearOnceAndItsPiecesReturnWithThePo
     EXPECT_EQ(piece.transform().parent(), &shelf.transform());
     EXPECT_EQ(piece.transform().localPosition(), engine::Vector3::zero);
     EXPECT_TRUE(piece.GetComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_NE(rocket.transform().parent(), &shelf.transform()) << "the rocket stays with its pool";
     EXPECT_FALSE(rocket.explosionFX);
 
     // Back from the pool: whole again, nothing remembered from the last flight.

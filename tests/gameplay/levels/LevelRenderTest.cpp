@@ -19,6 +19,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/window/Screenshot.h"
 #include "engine/window/Window.h"
+#include "engine/window/WindowFixture.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/hud/TopBarViewModel.h"
 #include "gameplay/levels/LevelBehaviour.h"
@@ -30,7 +31,7 @@ namespace {
 class LevelRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!engine::Window::DisplayAvailable()) GTEST_SKIP() << "no display";
+        HF_REQUIRE_DISPLAY();
         engine::WindowOptions options;
         options.width = 640;
         options.height = 360;
