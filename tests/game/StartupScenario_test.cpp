@@ -50,10 +50,11 @@ TEST_F(StartupScenario, AFirstLaunchWaitsForTheConsentAnswerOpensTheGameAfterThe
         EXPECT_EQ(pilot.scene(), "Init");
         EXPECT_TRUE(Datas::PlayerData::IsFirstInit());
 
-        auto* initializer = pilot.world->FindObjectOfType<Utilities::AppInitializer>();
-        auto* bar = pilot.world->Find("SplashCanvas/LoadingBar")->GetComponent<engine::ui::Slider>();
-        ASSERT_NE(initializer, nullptr);
-        ASSERT_NE(bar, nullptr);
+        // Held by reference: the splash scene and these objects go when the game scene opens.
+        engine::Ref<Utilities::AppInitializer> initializer = pilot.world->FindObjectOfType<Utilities::AppInitializer>();
+        engine::Ref<engine::ui::Slider> bar = pilot.world->Find("SplashCanvas/LoadingBar")->GetComponent<engine::ui::Slider>();
+        ASSERT_TRUE(initializer);
+        ASSERT_TRUE(bar);
         // The consent popup waits for the player; the splash time runs on meanwhile.
         ASSERT_TRUE(pilot.RunUntil([&] { return pilot.FindButton(GamePilot::kConsentAgree) != nullptr; }, 5 * 60));
         pilot.Frames(60);
@@ -62,12 +63,22 @@ TEST_F(StartupScenario, AFirstLaunchWaitsForTheConsentAnswerOpensTheGameAfterThe
         ASSERT_TRUE(pilot.Press(GamePilot::kConsentAgree));
         // Up to the last splash frame: the bar fills towards 100 over 11 s, so it is short of full
         // when the 7 s are up.
-        ASSERT_TRUE(pilot.RunUntil([&] { return initializer->gameOpened(); }, kTwentySeconds));
-        EXPECT_GE(initializer->timer, initializer->loadingTime);
+        // The bar's last value is read while the splash is still there.
+        float barValue = 0.0f;
+        ASSERT_TRUE(pilot.RunUntil(
+            [&] {
+                if (!initializer || !bar) return true;
+                barValue = bar->value();
+                return initializer->gameOpened();
+            },
+            kTwentySeconds));
+        if (initializer) {
+            EXPECT_GE(initializer->timer, initializer->loadingTime);
+        }
         EXPECT_GE(pilot.gameTime(), 7.0);
         EXPECT_LT(pilot.gameTime(), 7.2);
-        EXPECT_GT(bar->value(), 50.0f);
-        EXPECT_LT(bar->value(), 95.0f);
+        EXPECT_GT(barValue, 50.0f);
+        EXPECT_LT(barValue, 95.0f);
         EXPECT_FALSE(Datas::PlayerData::IsFirstInit());
         ASSERT_TRUE(Datas::PlayerData::FirstInitDate().has_value());
         EXPECT_EQ(*Datas::PlayerData::FirstInitDate(), engine::DateTime::Now());
