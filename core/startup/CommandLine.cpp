@@ -71,7 +71,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string_view
         } else if (word.substr(0, 6) == "--sim-" && word.size() > 6) {
             std::string arg(word);
             if (word.find('=') == std::string_view::npos && i + 1 < args.size() && !IsFlag(args[i + 1]))
-                arg += "=" + std::string(args[++i]);
+                arg += engine::text::Concat({"=", args[++i]});
             out.simArgs.push_back(std::move(arg));
         } else {
             error = "unknown argument \"" + std::string(word) + "\"";

@@ -5,6 +5,7 @@
 
 #include "core/data/PlayerData.h"
 #include "core/ui/UIModule.h"
+#include "engine/core/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -100,7 +101,7 @@ void LeaderBoardModel::ApplyPromotion(int xp, int threshold) {
     if (vm && vm->View() && vm->View()->notification) vm->View()->notification->SetActive(true);
     Progression::TopBar::SetDiamond(PlayerData::Diamond());
     PlayerData::SetRankRewardData(PlayerData::RankRewardData() + leftOrder + 1);
-    const std::string reward = "+" + std::to_string(PlayerData::RankRewardData());
+    const std::string reward = engine::text::Concat({"+", std::to_string(PlayerData::RankRewardData())});
     ShowRewardTexts(reward, reward);
     isRankReward.set_Value(true);
 }

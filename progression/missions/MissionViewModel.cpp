@@ -4,6 +4,7 @@
 
 #include "core/data/PlayerData.h"
 #include "core/flow/UIManager.h"
+#include "engine/core/Text.h"
 #include "engine/core/Random.h"
 #include "engine/data/Registry.h"
 #include "progression/map/MapView.h"
@@ -225,7 +226,8 @@ void MissionViewModel::GetAllValue(ViewModels::missionDataType page) {
         if (row.plain) row.plain->set_interactable(claimable);
         if (row.video) row.video->gameObject().SetActive(claimable);
         SetReward(page, row.kind, Reward(page, row.kind));
-        if (row.reward) row.reward->set_text("+" + std::to_string(PlayerData::GetMissionReward(RewardKey(page, row.kind))));
+        if (row.reward) row.reward->set_text(
+            engine::text::Concat({"+", std::to_string(PlayerData::GetMissionReward(RewardKey(page, row.kind)))}));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/WorldFixture.h"
+#include "engine/core/Text.h"
 #include "engine/core/Log.h"
 #include "engine/render/Render.h"
 #include "engine/ui/Ui.h"
@@ -42,7 +43,8 @@ inline int Distance(Color32 a, Color32 b) {
 
 // "(r, g, b)" for failure messages.
 inline std::string Describe(Color32 c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+    return engine::text::Concat(
+        {"(", std::to_string(c.r), ", ", std::to_string(c.g), ", ", std::to_string(c.b), ")"});
 }
 
 #define EXPECT_PIXEL(shot, x, y, want, tolerance)                                                       \
