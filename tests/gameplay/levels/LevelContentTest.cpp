@@ -35,6 +35,8 @@
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/levels/WayPointController.h"
 #include "gameplay/player/PlayerController.h"
+#include "gameplay/tutorial/SniperTutorialBehaviour.h"
+#include "gameplay/tutorial/TutorialManager.h"
 
 namespace {
 
@@ -52,6 +54,8 @@ protected:
         Managers::ShopManager::ResetForTests();
         Managers::InventoryManager::ResetForTests();
         Behaviours::LevelBehaviour::ResetForTests();
+        Managers::TutorialManager::ResetForTests();
+        Behaviours::Tutorial::SniperTutorialBehaviour::sniperTutorial.reset();
         const engine::Template* section = engine::Resources::LoadTemplate("Scene/Gameplay");
         ASSERT_NE(section, nullptr);
         engine::Instantiate(*section);
@@ -63,6 +67,8 @@ protected:
         tw.Frames(1);
     }
     void TearDown() override {
+        Behaviours::Tutorial::SniperTutorialBehaviour::sniperTutorial.reset();
+        Managers::TutorialManager::ResetForTests();
         Controller::PlayerController::player.reset();
         engine::SetActiveWallClock(nullptr);
         engine::PlayerPrefs::Use(nullptr);
@@ -205,6 +211,30 @@ TEST_F(LevelContentTest, HoldingOnATargetZoomsTheSniperByItsRiflesStepAndTheShot
     input.PointerUp(finger);
     tw.Frames(150);
     EXPECT_NEAR(gun->sceneFieldOfView, FPSInputController::kSniperRestFieldOfView, 0.5f) << "after the shot";
+}
+
+TEST_F(LevelContentTest, TheFirstLevelsSniperCoverShowsTheAimingLessonAndAimingStartsIt) {
+    using Behaviours::Tutorial::SniperTutorialBehaviour;
+    auto& shown = SniperTutorialBehaviour::sniperTutorial;
+    auto arriveAtFirstCover = [&](int index) {
+        Datas::PlayerData::SetLastPlayedLevel(index);
+        manager->LoadLevel();
+        for (int frame = 0; frame < 60 * 20 && !player->isGunControl; ++frame) tw.Frames(1);
+        ASSERT_TRUE(player->isGunControl) << manager->LevelNameFor(index);
+    };
+
+    arriveAtFirstCover(1);
+    EXPECT_FALSE(shown) << "the second level teaches nothing";
+    player->MoveForwardFront();
+    player->PlayerReset();
+
+    arriveAtFirstCover(0);
+    ASSERT_TRUE(shown) << "the lesson's overlay is on screen at the first sniper cover";
+    ASSERT_TRUE(shown->holdAnimation);
+    player->StartCoroutine(player->FPSOpen(0.0f));
+    tw.Frames(70);
+    EXPECT_TRUE(shown->holdAnimation->activeSelf()) << "aiming asks the player to hold the finger down";
+    EXPECT_FALSE(shown->releaseAnimation->activeSelf());
 }
 
 }  // namespace
