@@ -237,4 +237,34 @@ TEST_F(LevelContentTest, TheFirstLevelsSniperCoverShowsTheAimingLessonAndAimingS
     EXPECT_FALSE(shown->releaseAnimation->activeSelf());
 }
 
+TEST_F(LevelContentTest, AChestInTheFirstLevelPaysWhenTheSniperShootsItFromTheFirstCover) {
+    engine::InputSystem& input = engine::AttachInput(tw.world);
+    engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Economy"));
+    engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Enemies"));
+    tw.Frames(1);
+    Managers::InventoryManager::Instance()->Initialize();
+    Managers::ShopManager::Instance()->Initialize();
+    Datas::PlayerData::SetLastPlayedLevel(0);
+    manager->LoadLevel();
+    engine::Transform* chest = manager->CurrentLevel->transform().Find("Props/MoneyChest");
+    ASSERT_NE(chest, nullptr);
+    for (int frame = 0; frame < 600 && !player->isGunControl; ++frame) tw.Frames(1);
+    ASSERT_TRUE(player->isGunControl);
+    player->StartCoroutine(player->FPSOpen(0.0f));
+    tw.Frames(70);
+    auto* look = player->fpsModGameObject->GetComponent<FPSController>();
+    ASSERT_NE(look, nullptr);
+    const int coins = Datas::PlayerData::Coin();
+
+    const engine::Vector2 finger{960, 540};
+    input.PointerDown(finger);
+    for (int frame = 0; frame < 60; ++frame) {
+        look->FPSmain->transform().LookAt(chest->position() + engine::Vector3{0.0f, 0.4f, 0.0f});
+        tw.Frames(1);
+    }
+    input.PointerUp(finger);
+    tw.Frames(60);
+    EXPECT_EQ(Datas::PlayerData::Coin(), coins + 250) << "the money chest pays once for the shot";
+}
+
 }  // namespace
