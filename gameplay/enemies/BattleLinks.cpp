@@ -2,11 +2,15 @@
 
 #include <climits>
 
+#include "core/flow/GameManager.h"
+#include "core/flow/UIManager.h"
 #include "core/media/AudioManager.h"
+#include "core/ui/UIModule.h"
 #include "core/util/SingletonBehaviour.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "gameplay/hits/AsBulletHiter.h"
 #include "gameplay/hud/TopBarModel.h"
 #include "gameplay/hud/TopBarView.h"
@@ -14,6 +18,8 @@
 #include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/player/PlayerController.h"
+#include "progression/results/VictoryModel.h"
+#include "progression/results/VictoryViewModel.h"
 
 using Behaviours::WeaponType;
 
@@ -24,6 +30,12 @@ Controller::PlayerController* Player() { return Controller::PlayerController::pl
 Behaviours::LevelBehaviour* Level() {
     auto manager = Managers::LevelManager::Instance();
     return manager ? manager->CurrentLevel.get() : nullptr;
+}
+
+Models::VictoryModel* Victory() {
+    auto module = Kalmora::Core::UIModule::Instance();
+    auto victory = module ? module->Get<ViewModels::VictoryViewModel>() : engine::Ref<ViewModels::VictoryViewModel>();
+    return victory ? victory->Model() : nullptr;
 }
 
 ViewModels::TopBarViewModel* TopBar() {
@@ -67,6 +79,23 @@ void BattleLinks::ConnectGame() {
         auto* level = Level();
         int* count = level ? level->CoverCountOf(mode) : nullptr;
         if (count && *count > 0) --*count;
+    };
+    headMoney = [](int amount) {
+        if (auto* victory = Victory()) victory->HeadMoney.set_Value(victory->HeadMoney.Value() + amount);
+    };
+    countKill = [] {
+        if (auto* victory = Victory()) victory->TotalDeadCount.set_Value(victory->TotalDeadCount.Value() + 1);
+    };
+    // Found, never made: dead bodies ask for the list while the scene is torn down.
+    timeScaleAction = []() -> engine::Event<bool>* {
+        engine::World* world = engine::World::CurrentOrNull();
+        auto* game = world ? world->FindObjectOfType<Managers::GameManager>() : nullptr;
+        return game ? &game->timeScaleAction : nullptr;
+    };
+    showTapHint = [] {
+        engine::World* world = engine::World::CurrentOrNull();
+        auto* ui = world ? world->FindObjectOfType<Managers::UIManager>() : nullptr;
+        if (ui && ui->tapToPlay) ui->tapToPlay->SetActive(true);
     };
     hurtPlayer = [](float damage) {
         auto* player = Player();

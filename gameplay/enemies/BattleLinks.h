@@ -87,9 +87,10 @@ public:
     static void ShowTapHint();
     static void HealthIndicator(bool shown);
 
-    // Fills the links to the player, the current level and the top bar. Called once when the
-    // game's types are registered; the player's return to third person and the active gun's clip
-    // are filled by their own folders, the game manager's and the results' links by theirs.
+    // Fills the links to the player, the current level, the top bar, the victory tally, the game
+    // manager and the screen manager. Called once when the game's types are registered; the
+    // player's return to third person, the clip rule and the active gun's clip are filled by their
+    // own folders.
     static void ConnectGame();
     // Empties every link (tests, and a game scene that goes away).
     static void Clear();

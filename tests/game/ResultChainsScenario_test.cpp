@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <tuple>
 #include <string>
@@ -63,6 +64,14 @@ protected:
             else pilot.Step();
         }
         return Shown("Progression/MapCanvas/LevelMap");
+    }
+    // Lines of the service log that mention TEXT.
+    int JournalCount(const std::string& text) const {
+        std::ifstream in(pilot.dataDir() + "/services.jsonl");
+        int n = 0;
+        for (std::string line; std::getline(in, line);)
+            if (line.find(text) != std::string::npos) ++n;
+        return n;
     }
     bool Shown(const char* path) {
         engine::GameObject* go = pilot.world->Find(path);
@@ -153,8 +162,13 @@ TEST_F(ResultChains, ALostLevelOpensTheDefeatPopupAndItsRetryPlaysTheSameLevelAg
 
     ASSERT_TRUE(pilot.RunUntil([&] { return pilot.FindButton("Progression/PopupCanvas/Defeat/Content/Retry"); },
                                5 * kSecond));
+    Models::TopBarModel& bar = *Screen<ViewModels::TopBarViewModel>().Model();
+    EXPECT_TRUE(bar.ShowNoads.Value()) << "the first load of a level shows the no-ads badge";
+    bar.ShowNoads.set_Value(false);
     ASSERT_TRUE(pilot.Press("Progression/PopupCanvas/Defeat/Content/Retry"));
     pilot.Frames(5 * kSecond);
+    EXPECT_FALSE(bar.ShowNoads.Value()) << "a restart leaves the badge as it is";
+    EXPECT_EQ(JournalCount("Level_1_Start"), 2) << "the first level's start is reported again on its restart";
     EXPECT_FALSE(Ui().IsActive(Screen<ViewModels::DefeatViewModel>()));
     ASSERT_NE(Levels().CurrentLevel.get(), nullptr);
     EXPECT_EQ(loaded, 1) << "a fresh copy of the level";

@@ -15,6 +15,18 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/UIManager.h"
+#include "core/startup/AppManager.h"
+#include "sdk/Services.h"
+#include "sdk/ads/SimulatedMediation.h"
+#include "services/ads/AdControls.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdZel.h"
+#include "services/analytics/AnalyticsZel.h"
+#include "services/analytics/AttribZelControl.h"
 
 namespace hftest {
 namespace {
@@ -113,6 +125,80 @@ TEST_F(LootBoxPopupTest, TheShopOpensOnTopAndItsCloseBringsTheBoxBack) {
     EXPECT_FALSE(shopVm->View()->IsActive());
     EXPECT_TRUE(view().IsOpened()) << "back where the player was";
     EXPECT_TRUE(vm->Model()->lootboxValid);
+}
+
+// The video claim over the game's own ad stack, with the mediation stand-in scripted to fill the
+// rewarded video: a video watched to the end grants the box's video reward once and leaves the box,
+// and the video's close afterwards does not unlock the screen again.
+class LootBoxVideoTest : public LootBoxPopupTest {
+protected:
+    static void ResetAds() {
+        Managers::AdManager::ResetForTests();
+        Controls::AdControls::ResetForTests();
+        Controls::AttribZelControl::ResetForTests();
+        Managers::AppManager::ResetForTests();
+        Managers::UIManager::ResetForTests();
+        Managers::GameManager::ResetForTests();
+    }
+    void SetUp() override {
+        ResetAds();
+        LootBoxPopupTest::SetUp();
+    }
+    void TearDown() override {
+        ResetAds();
+        LootBoxPopupTest::TearDown();
+    }
+    // The game scene's managers and its ad-and-analytics object, started, with a rewarded video loaded.
+    void LoadVideo() {
+        // The game scene's screen and game managers, there from the start as in the game (made
+        // later, on first use, the game manager would initialize every screen again).
+        ui = &world_->Make("UIManager").AddComponent<Managers::UIManager>();
+        engine::GameObject& fade = world_->Make("Fade");
+        fade.AddComponent<engine::ui::RectTransform>();
+        ui->_fade = engine::Ref<engine::ui::CanvasGroup>(fade.AddComponent<engine::ui::CanvasGroup>());
+        ui->_fade->set_alpha(0.0f);
+        engine::GameObject& zelObject = world_->Make("AdAndAnalytics");
+        auto& analytics = zelObject.AddComponent<Controls::AnalyticsZel>();
+        auto& zel = zelObject.AddComponent<Controls::AdZel>();
+        analytics.Initialize();
+        auto& game = world_->Make("GameManager").AddComponent<Managers::GameManager>();
+        ASSERT_EQ(Managers::GameManager::Instance().get(), &game);
+        ASSERT_EQ(Managers::UIManager::Instance().get(), ui);
+        manager = Managers::AdManager::Instance().get();
+        manager->Initialize();
+        world_->Frames(2);
+        zel.Initialize();
+        world_->world.RunFor(1.0f);
+        auto& ads = static_cast<sdk::ads::SimulatedMediation&>(sdk::Services::Of(world_->world).ads());
+        ads.ScriptLoad(sdk::ads::AdFormat::Rewarded, sdk::ads::SimulatedMediation::LoadOutcome{});
+        manager->LoadRewardedVideo();
+        world_->world.RunFor(1.5f);
+    }
+    Managers::AdManager* manager = nullptr;
+    Managers::UIManager* ui = nullptr;
+};
+
+TEST_F(LootBoxVideoTest, AWatchedVideoGrantsTheVideoRewardOnceAndLeavesTheBox) {
+    StartWithPopup();
+    LoadVideo();
+    ASSERT_TRUE(manager->adStatus[Managers::AdManager::AdType::Rewarded]);
+    Models::LootBoxModel::LootBox(0.8f, 1.0f, &box);
+    world_->Frames(150);
+    ASSERT_TRUE(Shown(view().claimWithAdButton));
+    EXPECT_TRUE(vm->Model()->CanWatchAd.Value());
+    view().claimWithAdButton->Press();
+    EXPECT_TRUE(vm->Model()->Locked.Value()) << "locked while the video plays";
+    EXPECT_FALSE(inventory().CheckInventory("102")) << "nothing before the video ends";
+    world_->world.RunFor(6.0f);
+    EXPECT_EQ(inventory().GetQuantity("102"), 1);
+    EXPECT_FALSE(inventory().CheckInventory("101")) << "the video reward, not the plain one";
+    EXPECT_FALSE(vm->Model()->lootboxValid);
+    EXPECT_TRUE(vm->Model()->Locked.Value()) << "the video's close after the reward does not unlock";
+    world_->world.RunFor(2.0f);
+    EXPECT_FALSE(view().IsActive()) << "left for the next level behind the fade";
+    vm->Model()->ClaimWithAd();
+    world_->world.RunFor(6.0f);
+    EXPECT_EQ(inventory().GetQuantity("102"), 1) << "a left box is claimed no more";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/flow/UIManager.h"
+#include "engine/input/WorldInput.h"
 #include "engine/ui/Selectable.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/levels/CoverBehaviour.h"
@@ -101,6 +102,34 @@ TEST_F(PlayerFlowTest, TheLastGroupsVictoryStandsAndTheHelicopterFliesOff) {
     tw.Frames(10);
     EXPECT_FLOAT_EQ(model.transform().localPosition().z, stopped) << "until the victory popup stops time";
     engine::Time::set_timeScale(1.0f);
+}
+
+TEST_F(PlayerFlowTest, ADoubleTapAtACoverOpensTheAimingViewOnceAndATapWithoutEnemiesNever) {
+    engine::InputSystem& input = engine::AttachInput(tw.world);
+    engine::GameObject& rig = tw.Make("Rig");
+    rig.SetActive(false);
+    player->fpsModGameObject = &rig;
+    int opened = 0;
+    player->_carDriveEvent.Add(engine::Delegate<bool>(this, [&opened](bool) { ++opened; }));
+    ASSERT_TRUE(player->isGunControl);
+
+    input.PointerDown({900, 500});
+    tw.Frames(2);
+    input.PointerUp({900, 500});
+    tw.Frames(2);
+    EXPECT_EQ(opened, 0) << "no live enemy: the tap does nothing";
+
+    engine::GameObject& enemy = tw.Make("Enemy");
+    enemies->enemyList.emplace_back(&enemy);
+    for (int tap = 0; tap < 2; ++tap) {
+        input.PointerDown({900, 500});
+        tw.Frames(2);
+        input.PointerUp({900, 500});
+        tw.Frames(5);
+    }
+    tw.Frames(90);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(rig.activeSelf());
 }
 
 TEST_F(PlayerFlowTest, TheSkipButtonGoesAwayWithinAFifthOfASecondOfTheNextWaypoint) {
