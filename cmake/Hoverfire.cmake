@@ -4,15 +4,6 @@
 function(hf_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
     -Wno-missing-field-initializers)
-  # GCC 12 reports a false overlapping copy (-Wrestrict, "accessing 9223372036854775810 or more
-  # bytes") inside the standard library's basic_string::insert once the optimizer inlines
-  # `"literal" + std::string&&`, an everyday way to build a message. Rewriting such lines did
-  # not hold: every merge brought new ones from every part of the game. So this one diagnostic
-  # is off for GCC 12 only; other compilers and versions keep it as an error.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
-     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-restrict)
-  endif()
 endfunction()
 
 # A library made of every .cpp below DIR. An empty folder gives an interface library,

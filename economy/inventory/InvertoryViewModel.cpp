@@ -6,6 +6,7 @@
 #include "core/data/PlayerData.h"
 #include "economy/inventory/InventoryItemElement.h"
 #include "economy/inventory/InventoryManager.h"
+#include "engine/core/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/data/Instantiate.h"
@@ -36,8 +37,8 @@ void InvertoryViewModel::Bind() {
         AddCard(*record);
     }
     RebuildLockedSlots();
-    if (v->coin) v->coin->set_text("x" + std::to_string(Datas::PlayerData::Coin()));
-    if (v->diamond) v->diamond->set_text("x" + std::to_string(Datas::PlayerData::Diamond()));
+    if (v->coin) v->coin->set_text(engine::text::Concat({"x", std::to_string(Datas::PlayerData::Coin())}));
+    if (v->diamond) v->diamond->set_text(engine::text::Concat({"x", std::to_string(Datas::PlayerData::Diamond())}));
     if (v->closeButton) v->closeButton->onClick += engine::Delegate<>(this, &InvertoryViewModel::OnCloseClicked);
 }
 

@@ -12,6 +12,7 @@
 #include "economy/purchases/IApController.h"
 #include "economy/shop/ShopManager.h"
 #include "economy/shop/ShopViewModel.h"
+#include "engine/core/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Registry.h"
 #include "engine/ui/Graphic.h"
@@ -38,7 +39,7 @@ std::string BundleItemElement::PriceOf(const Models::BundleItemModel& pack) {
             if (auto price = controller->GetItemPrice(pack.bundle->purchaseID)) return *price;
     char buffer[32];
     auto end = std::to_chars(buffer, buffer + sizeof buffer, pack.cost).ptr;
-    return "$" + std::string(buffer, end);
+    return engine::text::Concat({"$", std::string_view(buffer, static_cast<std::size_t>(end - buffer))});
 }
 
 namespace {
@@ -84,7 +85,7 @@ void BundleItemElement::Set(const std::string& productId, const Models::BundleIt
     if (!group) return;
     if (thumbnail) thumbnail->sprite = group->thumbnail;
     SetText(nameBundle, pack.titleName);
-    SetText(moneyAmount, "+" + std::to_string(group->inGameMoney));
+    SetText(moneyAmount, engine::text::Concat({"+", std::to_string(group->inGameMoney)}));
     const Items::WeaponItem* weapon = group->weaponData;
     const Items::ArmorItem* armour = group->ArmorData;
     if (_weaponIcon && weapon) _weaponIcon->sprite = weapon->thumbnail;

@@ -4,6 +4,7 @@
 #include "economy/offers/BundleData.h"
 #include "economy/offers/BundleItemElement.h"
 #include "economy/offers/BundleItemModel.h"
+#include "engine/core/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Registry.h"
 #include "engine/ui/Graphic.h"
@@ -24,7 +25,7 @@ void BundleShopItemElement::Set(const std::string& productId, const Models::Bund
     Model = &pack;
     if (!pack.bundle) return;
     if (thumbnail) thumbnail->sprite = pack.bundle->thumbnail;
-    if (goldAmount) goldAmount->set_text("+" + std::to_string(pack.bundle->inGameMoney));
+    if (goldAmount) goldAmount->set_text(engine::text::Concat({"+", std::to_string(pack.bundle->inGameMoney)}));
     if (noAdsObje) noAdsObje->SetActive(pack.noAdsState && !Datas::PlayerData::NoAdsPurchased());
     BuyValueSet(pack);
 }

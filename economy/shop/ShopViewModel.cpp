@@ -12,6 +12,7 @@
 #include "economy/shop/ShopCategoryButton.h"
 #include "economy/shop/ShopItemElement.h"
 #include "economy/shop/ShopManager.h"
+#include "engine/core/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/data/Instantiate.h"
@@ -368,7 +369,7 @@ void ShopViewModel::ItemStatsData(ShopItemModel& entry) {
         SetText(v->gunDamage, DeltaText(base->gunDamage, weapon->gunDamage));
         SetText(v->gunAmmo, DeltaText(base->gunAmmo, weapon->gunAmmo));
     }
-    SetText(v->sniperZoomValue, "x" + Shortest(weapon->zoomValue));
+    SetText(v->sniperZoomValue, engine::text::Concat({"x", Shortest(weapon->zoomValue)}));
     SetSlider(v->gunAmmoValue, static_cast<float>(weapon->gunAmmo));
     SetSlider(v->damageValue, static_cast<float>(weapon->gunDamage));
     SetSlider(v->gunStabilityValue, weapon->gunStability);

@@ -149,7 +149,7 @@ void TopBarViewModel::OnBulletChanged(bool /*init*/, int value) {
     Views::TopBarView* view = View();
     engine::ui::Label* label = view ? view->bulletIndicator.get() : nullptr;
     if (!label) return;
-    label->set_text("x" + std::to_string(value));
+    label->set_text(engine::text::Concat({"x", std::to_string(value)}));
     const Controller::PlayerController* player = Controller::PlayerController::player.get();
     const int full = player ? Controller::PlayerController::AmmunitionOf(player->currentWeapon) : 0;
     label->color = BulletColor(value, full);

@@ -10,6 +10,7 @@
 
 #include "common/pilot/GamePilot.h"
 #include "core/startup/AppSettings.h"
+#include "engine/core/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/window/VirtualDisplay.h"
@@ -33,7 +34,7 @@ engine::Color32 Hex(unsigned rgb) {
 }
 
 std::string Describe(engine::Color32 c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+    return engine::text::Concat({"(", std::to_string(c.r), ", ", std::to_string(c.g), ", ", std::to_string(c.b), ")"});
 }
 
 #define EXPECT_NEAR_COLOUR(shot, x, y, want)                                                           \

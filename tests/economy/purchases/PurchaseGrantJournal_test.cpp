@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/PlayerData.h"
+#include "engine/core/Text.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 
@@ -131,10 +132,10 @@ TEST_F(PurchaseGrantJournalTest, TextWithLineBreaksAndTabsSurvivesTheIntent) {
 TEST_F(PurchaseGrantJournalTest, TheGrantedListKeepsTheLatestTransactions) {
     PurchaseGrant none;
     for (std::size_t i = 0; i <= PurchaseGrantJournal::kKeptTransactions; ++i)
-        PurchaseGrantJournal::Grant("t" + std::to_string(i), none);
+        PurchaseGrantJournal::Grant(engine::text::Concat({"t", std::to_string(i)}), none);
     EXPECT_FALSE(PurchaseGrantJournal::IsGranted("t0"));
     EXPECT_TRUE(PurchaseGrantJournal::IsGranted("t1"));
-    EXPECT_TRUE(PurchaseGrantJournal::IsGranted("t" + std::to_string(PurchaseGrantJournal::kKeptTransactions)));
+    EXPECT_TRUE(PurchaseGrantJournal::IsGranted(engine::text::Concat({"t", std::to_string(PurchaseGrantJournal::kKeptTransactions)})));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/render/Light.h"
 #include "engine/window/Screenshot.h"
 #include "engine/window/Window.h"
+#include "engine/window/WindowFixture.h"
 #include "gameplay/enemies/BattleFixture.h"
 #include "gameplay/hits/Hit_Car.h"
 
@@ -23,7 +24,7 @@ namespace {
 class VehicleExplosionRenderTest : public hf::test::BattleTest {
 protected:
     void SetUp() override {
-        if (!engine::Window::DisplayAvailable()) GTEST_SKIP() << "no display";
+        HF_REQUIRE_DISPLAY();
         engine::WindowOptions options;
         options.width = 480;
         options.height = 270;

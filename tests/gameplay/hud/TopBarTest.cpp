@@ -4,6 +4,7 @@
 
 #include "common/WorldFixture.h"
 #include "core/data/PlayerData.h"
+#include "engine/core/Text.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Graphic.h"
@@ -72,7 +73,7 @@ TEST_F(TopBarTest, AmmunitionTurnsYellowBelowHalfAndRedBelowAThirdOfTheModesClip
                  {30, ViewModels::TopBarViewModel::kBulletWhite}};
     for (const auto& c : cases) {
         vm->Model()->Bullet.set_Value(c.bullets);
-        EXPECT_EQ(view->bulletIndicator->text(), "x" + std::to_string(c.bullets));
+        EXPECT_EQ(view->bulletIndicator->text(), engine::text::Concat({"x", std::to_string(c.bullets)}));
         EXPECT_EQ(view->bulletIndicator->color, c.colour) << c.bullets << " of 30";
     }
     player->currentWeapon = WeaponType::AssaultRifle;

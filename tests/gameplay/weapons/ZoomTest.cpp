@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/WorldFixture.h"
+#include "engine/core/Text.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Label.h"
 #include "gameplay/weapons/FPSInputController.h"
@@ -20,7 +21,7 @@ protected:
         engine::GameObject& root = tw.Make("Zoom");
         zoom = &root.AddComponent<Controls::ZoomControl>();
         for (int i = 0; i < 6; ++i) {
-            engine::GameObject& label = tw.Make("X" + std::to_string(i), &root);
+            engine::GameObject& label = tw.Make(engine::text::Concat({"X", std::to_string(i)}), &root);
             labels.push_back(&label.AddComponent<engine::ui::Label>());
             zoom->zooms.emplace_back(&label);
         }

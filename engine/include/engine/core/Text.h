@@ -57,7 +57,9 @@ std::vector<std::string> Split(std::string_view s, char separator, bool removeEm
 std::vector<std::string> Split(std::string_view s, std::string_view separator, bool removeEmpty = false);
 // Joins PIECES with SEPARATOR between them.
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
-// PIECES one after the other, in one allocation: Concat({"[", TypeName(), "]: ", message}).
+// PIECES one after the other, in one allocation: Concat({"[", TypeName(), "]: ", message}). Use it
+// where a text starts with a literal followed by a temporary string: GCC 12 at -O3 reports a false
+// overlapping-copy warning (-Wrestrict) on `"literal" + temporary`, which stops a Release build.
 std::string Concat(std::initializer_list<std::string_view> pieces);
 // Every non-overlapping occurrence of FROM, left to right; an empty FROM changes nothing.
 std::string Replace(std::string_view s, std::string_view from, std::string_view to);
