@@ -305,6 +305,8 @@ TEST_F(ChestsTest, BonusTargetLandingOnItsSmashSideCrushesTheEnemiesBelowWithout
     beamBody.set_isKinematic(true);
     hf::test::Soldier under = MakeSoldier({0.0f, 0.0f, 10.0f});
     hf::test::Soldier aside = MakeSoldier({6.0f, 0.0f, 10.0f});
+    // A crushed soldier dies and its body is replaced, so its health is read through a reference.
+    const engine::Ref<DamageManager> underHealth(under.damage);
 
     engine::GameObject& go = tw.Make("BonusTarget");
     go.transform().set_position({0.0f, 4.0f, 10.0f});
@@ -317,7 +319,7 @@ TEST_F(ChestsTest, BonusTargetLandingOnItsSmashSideCrushesTheEnemiesBelowWithout
     bonus.smokeEffect = engine::TemplateRef("Prefabs/Effects/Dust");
     tw.Frames(120);
     EXPECT_TRUE(bonus.effectState);
-    EXPECT_LE(under.damage->hp, 100 - Hit_Bonus::kCrushDamage);
+    EXPECT_TRUE(!underHealth || underHealth->hp <= 100 - Hit_Bonus::kCrushDamage) << "the soldier below is crushed";
     EXPECT_EQ(aside.damage->hp, 100);
     EXPECT_FALSE(beamBody.isKinematic());
     EXPECT_FLOAT_EQ(bonus.health, 50.0f);
