@@ -37,8 +37,10 @@ void AsBulletHiter::Reflect(engine::Registry& registry) {
 
 void AsBulletHiter::Start() {
     if (!RootObject) {
+        // The owner is the nearest object above the zone with a damage manager (an enemy sits
+        // under its spawner and the level, so the very top is the level); without one, the top.
         engine::Transform* top = &transform();
-        while (top->parent()) top = top->parent();
+        while (top->parent() && !top->gameObject().GetComponent<DamageManager>()) top = top->parent();
         RootObject = &top->gameObject();
     }
 }
