@@ -5,6 +5,8 @@
 #                                 on) and UndefinedBehaviorSanitizer, in build-asan/
 #   ./scripts/test.sh --thread    the threaded tests (main-thread posting, preferences, the settings
 #                                 store's save worker) under ThreadSanitizer, in build-tsan/
+#   ./scripts/test.sh --release   every test in an optimized Release build, in build-release/: the
+#                                 optimizer's own warnings (which stop the build) show only there
 # A sanitizer report stops the test program, so its test fails. Suppressions in .ci/sanitizers/
 # name third-party libraries only.
 set -euo pipefail
@@ -19,6 +21,12 @@ case "$MODE" in
   "")
     BUILD_DIR="${BUILD_DIR:-build}"
     cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$BUILD_DIR" -j "$JOBS"
+    ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 600
+    ;;
+  --release)
+    BUILD_DIR="${BUILD_DIR:-build-release}"
+    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$BUILD_DIR" -j "$JOBS"
     ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 600
     ;;
@@ -49,7 +57,7 @@ case "$MODE" in
     done
     ;;
   *)
-    echo "usage: $0 [--sanitize | --thread]" >&2
+    echo "usage: $0 [--release | --sanitize | --thread]" >&2
     exit 2
     ;;
 esac

@@ -119,6 +119,10 @@ engine::Routine AppInitializer::C_InitializeStoreData() {
 }
 
 engine::Routine AppInitializer::C_EnterGameWhenReady() {
+    // The splash time counts the game time that passed between two passes. A pass waits 0.01 s,
+    // which is one frame at 60 frames a second but several at a higher rate, so adding one frame
+    // time per pass would stretch the 7 s of a fast machine's splash to half a minute.
+    float lastPass = engine::Time::time() - engine::Time::deltaTime();
     while (shouldWait_) {
         if (AllStepsDone()) {
             if (VersionNumber::IsNewer(AppSettings::LatestVersion, engine::Application::version())) {
@@ -138,7 +142,8 @@ engine::Routine AppInitializer::C_EnterGameWhenReady() {
             }
         }
         if (!shouldWait_) break;
-        timer += engine::Time::deltaTime();
+        timer += engine::Time::time() - lastPass;
+        lastPass = engine::Time::time();
         co_await engine::WaitForSeconds{kStepPoll};
     }
 }

@@ -2,7 +2,12 @@
 
 #include "core/data/ItemData.h"
 #include "core/data/PlayerData.h"
+#include "core/flow/GameManager.h"
 #include "core/startup/AppManager.h"
+#include "core/ui/CustomButtonElement.h"
+#include "engine/core/World.h"
+#include "progression/results/TopBar.h"
+#include "services/ads/AdControls.h"
 #include "core/ui/UIModule.h"
 #include "economy/inventory/InvertoryViewModel.h"
 #include "economy/offers/BundleViewModel.h"
@@ -10,6 +15,7 @@
 #include "economy/purchases/ShopControls.h"
 #include "economy/shop/ShopItemModel.h"
 #include "economy/shop/ShopManager.h"
+#include "economy/shop/ShopView.h"
 #include "economy/shop/ShopViewModel.h"
 
 namespace Models {
@@ -27,6 +33,9 @@ ShopModel::~ShopModel() {
     CurrentState.Unsubscribe(Utilities::Subject<ShopPageState>::SubscriptionCallback(this, &ShopModel::OnStateChanged));
     if (noAdsSubscribed_) Controls::ShopControls::NoAdsBought -= engine::Delegate<bool>(this, &ShopModel::OnNoAdsBought);
     if (packsSubscribed_) Managers::ShopManager::StorePacksWanted -= engine::Delegate<>(this, &ShopModel::OpenBundleButton);
+    if (rewardedSubscribed_)
+        Controls::AdControls::RewardedReadyStatusChanged -= engine::Delegate<bool>(this, &ShopModel::OnRewardedVideoStatusChanged);
+    if (loadedSubscribed_) Controls::AdControls::RewardedVideoLoaded -= engine::Delegate<>(this, &ShopModel::OnRewardedVideoLoaded);
 }
 
 ViewModels::ShopViewModel* ShopModel::ViewModel() const { return _viewModel.get(); }
@@ -65,6 +74,10 @@ void ShopModel::Initialize() {
         Managers::ShopManager::StorePacksWanted += engine::Delegate<>(this, &ShopModel::OpenBundleButton);
         packsSubscribed_ = true;
     }
+    if (!rewardedSubscribed_) {
+        Controls::AdControls::RewardedReadyStatusChanged += engine::Delegate<bool>(this, &ShopModel::OnRewardedVideoStatusChanged);
+        rewardedSubscribed_ = true;
+    }
     // The first opening shows the armour page with the selected armour.
     if (!CurrentState.Value().items) CurrentState.set_Value(PageOf(SelectedPage.Value()));
 }
@@ -75,6 +88,9 @@ void ShopModel::Dispose() {
     noAdsSubscribed_ = false;
     if (packsSubscribed_) Managers::ShopManager::StorePacksWanted -= engine::Delegate<>(this, &ShopModel::OpenBundleButton);
     packsSubscribed_ = false;
+    if (rewardedSubscribed_)
+        Controls::AdControls::RewardedReadyStatusChanged -= engine::Delegate<bool>(this, &ShopModel::OnRewardedVideoStatusChanged);
+    rewardedSubscribed_ = false;
 }
 
 void ShopModel::EnvarterOpen() {
@@ -141,5 +157,74 @@ void ShopModel::OnNoAdsBought(bool success) {
 }
 
 void ShopModel::OnRewardedVideoStatusChanged(bool ready) { CanWatchAds.set_Value(ready); }
+
+bool ShopModel::RewardedVideoReady() {
+    // Asked without making the ad facade: a scene without ads has no video to offer.
+    auto* ads = engine::World::Current().FindObjectOfType<Controls::AdControls>();
+    return ads && ads->RewardedVideoReady();
+}
+
+void ShopModel::UnlockItemWithAd() {
+    Locked.set_Value(true);
+       if (!loadedSubscribed_) {
+        Controls::AdControls::RewardedVideoLoaded += engine::Delegate<>(this, &ShopModel::OnRewardedVideoLoaded);
+        loadedSubscribed_ = true;
+    }
+    // The entry shown when the video was asked for is the one it earns.
+    const std::string itemId = CurrentState.Value().selectedItemId;
+    std::weak_ptr<int> alive = alive_;
+    // The game scene's game manager; a scene without one has no videos to show.
+    auto* game = engine::World::Current().FindObjectOfType<Managers::GameManager>();
+    if (!game) return OnVideoFailed();
+    game->ShowRewardedVideo(
+        [this, alive, itemId] {
+            if (!alive.expired()) OnVideoWatched(itemId);
+        },
+        [this, alive] {
+            if (!alive.expired()) OnVideoFailed();
+        },
+        "ShopItemRewardVideo");
+}
+
+void ShopModel::OnVideoWatched(const std::string& itemId) {
+    auto shop = Managers::ShopManager::Instance();
+    ShopItemModel* entry = shop ? shop->Find(itemId) : nullptr;
+    if (entry && entry->item) {
+        const int needed = entry->item->rewardValue;        if (entry->rewardAdCount < needed) {
+            CanWatchAds.set_Value(RewardedVideoReady());
+            ++entry->rewardAdCount;
+        }
+        if (entry->rewardAdCount >= needed) {
+            if (!shop->IsUnlocked(itemId)) shop->UnlockItem(itemId);
+            shop->SetSelected(entry->category, itemId);
+            ItemUnlockedAndSelected.Invoke();
+        }
+    }
+    Locked.set_Value(false);
+    if (ViewModels::ShopViewModel* vm = ViewModel()) {
+        if (CurrentState.Value().items) vm->UpdateItemList(true, *CurrentState.Value().items);
+        vm->UpdateSelectedItem(true, itemId);
+    }
+    SetVideoButtonInteractable(false);
+    Datas::PlayerData::SetCoin(Datas::PlayerData::Coin() + 10);
+    Progression::TopBar::SetMoney(Datas::PlayerData::Coin());
+}
+
+void ShopModel::OnVideoFailed() {
+       SetVideoButtonInteractable(false);
+    Locked.set_Value(false);
+}
+
+void ShopModel::OnRewardedVideoLoaded() {
+       if (loadedSubscribed_) Controls::AdControls::RewardedVideoLoaded -= engine::Delegate<>(this, &ShopModel::OnRewardedVideoLoaded);
+    loadedSubscribed_ = false;
+    if (ViewModels::ShopViewModel* vm = ViewModel()) vm->UpdateSelectedItem(true, CurrentState.Value().selectedItemId);
+}
+
+void ShopModel::SetVideoButtonInteractable(bool interactable) {
+    ViewModels::ShopViewModel* vm = ViewModel();
+    Views::ShopView* v = vm ? vm->View() : nullptr;
+    if (v && v->unlockRewardButton) v->unlockRewardButton->SetInteractable(interactable);
+}
 
 }  // namespace Models

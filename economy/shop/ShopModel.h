@@ -79,6 +79,11 @@ public:
     void Close();
     void OnNoAdsBought(bool success);
     void OnRewardedVideoStatusChanged(bool ready);
+    // A rewarded video toward the selected entry: each watched video counts one and pays 10 coins;
+    // the entry's count of videos unlocks and selects it. The count lives for this game start.
+    void UnlockItemWithAd();
+    // Whether the ad facade has a rewarded video to show.
+    static bool RewardedVideoReady();
 
     // The page of CATEGORY: its entries by reveal level, with the category's selected entry (or
     // the first one).
@@ -88,10 +93,19 @@ private:
     void OnSelectedPageChanged(bool init, Enumerations::ShopItemCategory page);
     void OnStateChanged(bool init, ShopPageState state);
     ViewModels::ShopViewModel* ViewModel() const;
+    void OnVideoWatched(const std::string& itemId);
+    void OnVideoFailed();
+    // The next rewarded video has loaded: the video button is offered again.
+    void OnRewardedVideoLoaded();
+    void SetVideoButtonInteractable(bool interactable);
 
     engine::Ref<ViewModels::ShopViewModel> _viewModel;
     bool noAdsSubscribed_ = false;
     bool packsSubscribed_ = false;
+    bool rewardedSubscribed_ = false;
+    bool loadedSubscribed_ = false;
+    // Watched by the video's callbacks, which may answer after this model was replaced.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace Models

@@ -21,6 +21,7 @@ void ShopView::Reflect(engine::Registry& registry) {
         .Field("machinegunCategoryButton", &ShopView::machinegunCategoryButton)
         .Field("armorCategoryButton", &ShopView::armorCategoryButton)
         .Field("buyButton", &ShopView::buyButton)
+        .Field("unlockRewardButton", &ShopView::unlockRewardButton)
         .Field("envarterButton", &ShopView::envarterButton)
         .Field("bundleButton", &ShopView::bundleButton)
         .Field("noAdsButton", &ShopView::noAdsButton)

@@ -40,6 +40,8 @@ public:
     engine::Ref<ShopCategoryButton> machinegunCategoryButton;
     engine::Ref<ShopCategoryButton> armorCategoryButton;
     engine::Ref<Elements::CustomButtonElement> buyButton;
+    // Earns the selected entry with rewarded videos.
+    engine::Ref<Elements::CustomButtonElement> unlockRewardButton;
     engine::Ref<engine::ui::Button> envarterButton;
     engine::Ref<engine::ui::Button> bundleButton;
     engine::Ref<engine::ui::Button> noAdsButton;

@@ -105,6 +105,8 @@ void ShopViewModel::Bind() {
     if (v->envarterButton) v->envarterButton->onClick += engine::Delegate<>(this, &ShopViewModel::OnInventoryClicked);
     if (v->scrollSnap) v->scrollSnap->selectionChangeEnded += engine::Delegate<int>(this, &ShopViewModel::OnSelectionChangeEnd);
     if (v->buyButton) v->buyButton->onClick += engine::Delegate<>(this, &ShopViewModel::OnBuyClicked);
+    if (v->unlockRewardButton)
+        v->unlockRewardButton->onClick += engine::Delegate<>(this, &ShopViewModel::OnUnlockWithAdClicked);
     if (v->topCloseButton) v->topCloseButton->onClick += engine::Delegate<>(this, &ShopViewModel::OnCloseClicked);
     Views::ShopCategoryButton::TabSelected += engine::Delegate<ShopItemCategory>(this, &ShopViewModel::OnTabSelected);
     m->ItemUnlockedAndSelected += engine::Delegate<>(this, &ShopViewModel::OnItemUnlockedAndSelected);
@@ -127,6 +129,8 @@ void ShopViewModel::Unbind() {
     if (v->envarterButton) v->envarterButton->onClick -= engine::Delegate<>(this, &ShopViewModel::OnInventoryClicked);
     if (v->scrollSnap) v->scrollSnap->selectionChangeEnded -= engine::Delegate<int>(this, &ShopViewModel::OnSelectionChangeEnd);
     if (v->buyButton) v->buyButton->onClick -= engine::Delegate<>(this, &ShopViewModel::OnBuyClicked);
+    if (v->unlockRewardButton)
+        v->unlockRewardButton->onClick -= engine::Delegate<>(this, &ShopViewModel::OnUnlockWithAdClicked);
     if (v->topCloseButton) v->topCloseButton->onClick -= engine::Delegate<>(this, &ShopViewModel::OnCloseClicked);
     Views::ShopCategoryButton::TabSelected -= engine::Delegate<ShopItemCategory>(this, &ShopViewModel::OnTabSelected);
     m->ItemUnlockedAndSelected -= engine::Delegate<>(this, &ShopViewModel::OnItemUnlockedAndSelected);
@@ -160,6 +164,10 @@ void ShopViewModel::OnItemUnlockedAndSelected() {
 
 void ShopViewModel::OnBuyClicked() {
     if (Models::ShopModel* m = Model()) m->BuyButton();
+}
+
+void ShopViewModel::OnUnlockWithAdClicked() {
+    if (Models::ShopModel* m = Model()) m->UnlockItemWithAd();
 }
 
 void ShopViewModel::OnNoAdsClicked() {
@@ -238,6 +246,11 @@ void ShopViewModel::UpdateSelectedItem(bool init, std::string_view itemId) {
         v->buyButton->SetInteractable(canPay);
         v->buyButton->gameObject().SetActive(!owned);
     }
+    Elements::CustomButtonElement* video = v->unlockRewardButton.get();
+    if (video) {
+        video->gameObject().SetActive(!owned);
+        video->SetInteractable(Models::ShopModel::RewardedVideoReady());
+    }
     const auto& items = m->CurrentState.Value().items;
     if (items)
         for (std::size_t i = 0; i < items->size(); ++i) {
@@ -263,6 +276,8 @@ void ShopViewModel::UpdateSelectedItem(bool init, std::string_view itemId) {
     engine::ui::Image* icon = v->moneyImageDisplay.get();
     if (icon) icon->gameObject().SetActive(true);
     std::string price = std::to_string(entry->cost);
+    // Only an entry earned with videos shows the video button, once it is revealed.
+    if (video) video->gameObject().SetActive(entry->item->itemType == Datas::Type::adItem && entry->item->consumable);
     switch (entry->item->itemType) {
         case Datas::Type::gameItem:
         case Datas::Type::adItem:

@@ -80,6 +80,7 @@ private:
     void OnTabSelected(Enumerations::ShopItemCategory category);
     void OnItemUnlockedAndSelected();
     void OnBuyClicked();
+    void OnUnlockWithAdClicked();
     void OnNoAdsClicked();
     void OnBundleClicked();
     void OnInventoryClicked();

@@ -80,11 +80,13 @@ void DistanceGUIManager::AddScore(int score, float distance, int /*suffix*/) {
     }
     showdistance = true;
     timeTemp = engine::Time::time();
+    // Looked up once per kill, not on every frame of the line.
+    headShotText_ = HeadShotText();
 }
 
 void DistanceGUIManager::Update() {
     if (!showdistance) return;
-    if (hitType == HeadShotText()) ShowHeadDistance(true);
+    if (hitType == headShotText_) ShowHeadDistance(true);
     if (engine::Time::time() - timeTemp >= 1.0f) {
         ShowHeadDistance(false);
         hitType.clear();

@@ -56,4 +56,6 @@ public:
 
 private:
     void ShowHeadDistance(bool shown) const;
+
+    std::string headShotText_;
 };

@@ -30,6 +30,7 @@
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/hud/TopBarViewModel.h"
+#include "gameplay/killcam/CameraFollow.h"
 #include "gameplay/weapons/Gun.h"
 #include "gameplay/player/AnimationController.h"
 #include "gameplay/levels/LevelBehaviour.h"
@@ -37,6 +38,26 @@
 #include "gameplay/levels/PathController.h"
 
 namespace Controller {
+
+namespace {
+
+using Miscellaneous::Camera::CameraFollow;
+
+// The third-person follow camera of the scene, when it has one.
+CameraFollow* FollowCamera() { return CameraFollow::cam.get(); }
+
+void PointFollowCamera(const engine::Vector3& offset, float smoothTime) {
+    if (CameraFollow* cam = FollowCamera()) {
+        cam->Offset = offset;
+        cam->SmoothTime = smoothTime;
+    }
+}
+
+void SetFollowCameraOffset(const engine::Vector3& offset) {
+    if (CameraFollow* cam = FollowCamera()) cam->Offset = offset;
+}
+
+}  // namespace
 
 void PlayerController::Reflect(engine::Registry& registry) {
     registry.Component<PlayerController>("Controller.PlayerController")
@@ -282,7 +303,9 @@ engine::Routine PlayerController::FPSOpen(float time) {
         if (engine::GameObject* rig = Rig()) FaceLookTarget(*rig);
     }
     engine::Time::set_fixedDeltaTime(0.02f);
-    co_await engine::WaitForSeconds{time == 0.0f ? 1.0f : 0.25f};
+    const float smoothTime = time == 0.0f ? 1.0f : 0.25f;
+    PointFollowCamera(kAimingCameraOffset, smoothTime);
+    co_await engine::WaitForSeconds{smoothTime};
 
     ShowUi(&SkipButton, false);
     ShowThirdPerson(false);
@@ -389,6 +412,7 @@ engine::Routine PlayerController::OpenTps(float time) {
         lookControl = false;
         isGunControl = false;
     }
+    PointFollowCamera(saveCamPos, 0.25f);
     co_await engine::WaitForSeconds{time};
 
     if (engine::GameObject* rig = Rig()) rig->SetActive(false);
@@ -479,22 +503,30 @@ void PlayerController::ArriveBySkip() {
             if (!target) return;
             q->transform().set_position(target->position());
             m->Resume();
-            if (!q->RigActive()) q->StartCoroutine(q->FPSOpen(1.0f));
+            const CameraFollow* cam = FollowCamera();
+            if (!q->RigActive() && !(cam && cam->endCam)) q->StartCoroutine(q->FPSOpen(1.0f));
         }, {}, 0.0f);
     }, 1.0f);
 }
 
 // Runs in real time until the victory popup stops time.
 engine::Routine PlayerController::VictoryTps(bool /*victory*/) {
+    if (CameraFollow* cam = FollowCamera()) cam->FrontCamMove(true);
     PlayAnimation(currentWeapon == Behaviours::WeaponType::CockpitRocket ||
                           currentWeapon == Behaviours::WeaponType::CockpitMachine
                       ? "HelicopterStartCockpit"
                       : "HelicopterStartRight");
+    if (CameraFollow* cam = FollowCamera(); cam && !cam->finishTargetList.empty())
+        if (engine::Transform* finish = cam->finishTarget.get())
+            finish->set_localPosition(cam->finishTargetList[static_cast<std::size_t>(
+                engine::Random::Range(0, static_cast<int>(cam->finishTargetList.size())))]);
     movelookTarget.reset();
+    const engine::Vector3 drift = kVictoryCameraDrift[engine::Random::Range(0, 2)];
     engine::Ref<engine::GameObject> model = tpsCharacter;
     while (true) {
         co_await engine::WaitForSecondsRealtime{0.001f};
         if (engine::GameObject* m = model.get()) m->transform().Translate(engine::Vector3{0.0f, 0.0f, 0.2f});
+        if (CameraFollow* cam = FollowCamera()) cam->Offset = cam->Offset + drift;
         if (engine::Time::timeScale() == 0.0f) co_return;
     }
 }
@@ -502,6 +534,7 @@ engine::Routine PlayerController::VictoryTps(bool /*victory*/) {
 engine::Routine PlayerController::DeadBomb(float t) {
     isGunControl = false;
     co_await engine::WaitForSeconds{t};
+    SetFollowCameraOffset(kDeathCameraOffset);
     if (engine::GameObject* rig = Rig()) rig->SetActive(false);
     Behaviours::LevelBehaviour* level = CurrentLevel();
     if (const engine::Template* wreck = ragdollHeli.get())
@@ -551,6 +584,7 @@ void PlayerController::MoveForwardFront() {
 engine::Routine PlayerController::DeadTps(float t) {
     isGunControl = false;
     co_await engine::WaitForSeconds{t};
+    SetFollowCameraOffset(kDeathCameraOffset);
     if (engine::GameObject* rig = Rig()) rig->SetActive(false);
     ShowThirdPerson(true);
 }
@@ -561,10 +595,15 @@ engine::Routine PlayerController::bonusShowTps(float t) {
     ShowUi(&CrossHair, false);
     if (engine::GameObject* rig = Rig()) rig->SetActive(false);
     ShowThirdPerson(true);
+    SetFollowCameraOffset(saveCamPos);
 }
 
 void PlayerController::PlayerReset() {
     ShowClipBlock(false);
+    if (CameraFollow* cam = FollowCamera()) {
+        cam->endCam = false;
+        cam->Offset = kStartCameraOffset;
+    }
     if (engine::GameObject* model = tpsCharacter.get()) model->transform().set_localPosition(engine::Vector3{});
     isAction = false;
     fpsOpening_ = false;

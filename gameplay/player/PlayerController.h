@@ -192,6 +192,13 @@ public:
     static bool ContinuedByVideo();
     // Extra health of a retry after a paid continue.
     static constexpr float kContinueHealth = 50.0f;
+    // Follow-camera offsets: out of the way while aiming, beside the helicopter once shot down,
+    // and where a new level starts.
+    static constexpr engine::Vector3 kAimingCameraOffset{-15.0f, -15.0f, 4.0f};
+    static constexpr engine::Vector3 kDeathCameraOffset{-1.0f, 0.0f, 0.2f};
+    static constexpr engine::Vector3 kStartCameraOffset{-0.4f, -0.7f, 0.2f};
+    // Per frame of the victory fly-away, one of the two is added to the follow camera's offset.
+    static constexpr engine::Vector3 kVictoryCameraDrift[2] = {{0.06f, 0.02f, 0.0f}, {0.0f, 0.02f, 0.06f}};
 
 private:
     engine::WaypointMover* Mover() const;

@@ -158,6 +158,20 @@ public:
     // Taps the middle of the control at PATH (a button, a switch): down in one frame, up in the
     // next. False (with a test failure naming it) when there is no active control there, or it
     // is a button that does not take presses.
+    // After the victory popup's continue: a filling loot box shows its popup first; its continue
+    // (or, for a full box, its no-thanks) goes on. True once the level map's continue button shows.
+    bool ContinueToTheMap(int maxFrames) {
+        static constexpr std::string_view kMapContinue = "Progression/MapCanvas/LevelMap/Hud/Continue";
+        static constexpr std::string_view kBoxContinue = "Economy/LootBox/Content/DefaultButtons/Continue";
+        static constexpr std::string_view kBoxNoThanks = "Economy/LootBox/Content/AdButtons/NoThanks";
+        for (int i = 0; i < maxFrames; ++i) {
+            if (FindButton(kMapContinue)) return true;
+            if (FindButton(kBoxContinue)) Press(kBoxContinue);
+            else if (FindButton(kBoxNoThanks)) Press(kBoxNoThanks);
+            else Step();
+        }
+        return FindButton(kMapContinue) != nullptr;
+    }
     bool Press(std::string_view path) {
         engine::GameObject* go = world->Find(path);
         engine::ui::RectTransform* rect = go && go->activeInHierarchy() ? engine::ui::RectOf(*go) : nullptr;

@@ -11,22 +11,11 @@
 #include "economy/lootbox/LootBoxViewModel.h"
 #include "economy/lootbox/WeaponLootBox.h"
 #include "economy/shop/EconomyScene.h"
+#include "economy/shop/GameAds.h"
 #include "economy/shop/ShopViewModel.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "core/flow/GameManager.h"
-#include "core/flow/UIManager.h"
-#include "core/startup/AppManager.h"
-#include "sdk/Services.h"
-#include "sdk/ads/SimulatedMediation.h"
-#include "services/ads/AdControls.h"
-#include "services/ads/AdManager.h"
-#include "services/ads/AdZel.h"
-#include "services/analytics/AnalyticsZel.h"
-#include "services/analytics/AttribZelControl.h"
 
 namespace hftest {
 namespace {
@@ -132,56 +121,21 @@ TEST_F(LootBoxPopupTest, TheShopOpensOnTopAndItsCloseBringsTheBoxBack) {
 // and the video's close afterwards does not unlock the screen again.
 class LootBoxVideoTest : public LootBoxPopupTest {
 protected:
-    static void ResetAds() {
-        Managers::AdManager::ResetForTests();
-        Controls::AdControls::ResetForTests();
-        Controls::AttribZelControl::ResetForTests();
-        Managers::AppManager::ResetForTests();
-        Managers::UIManager::ResetForTests();
-        Managers::GameManager::ResetForTests();
-    }
     void SetUp() override {
-        ResetAds();
+        GameAds::Reset();
         LootBoxPopupTest::SetUp();
     }
     void TearDown() override {
-        ResetAds();
+        GameAds::Reset();
         LootBoxPopupTest::TearDown();
     }
-    // The game scene's managers and its ad-and-analytics object, started, with a rewarded video loaded.
-    void LoadVideo() {
-        // The game scene's screen and game managers, there from the start as in the game (made
-        // later, on first use, the game manager would initialize every screen again).
-        ui = &world_->Make("UIManager").AddComponent<Managers::UIManager>();
-        engine::GameObject& fade = world_->Make("Fade");
-        fade.AddComponent<engine::ui::RectTransform>();
-        ui->_fade = engine::Ref<engine::ui::CanvasGroup>(fade.AddComponent<engine::ui::CanvasGroup>());
-        ui->_fade->set_alpha(0.0f);
-        engine::GameObject& zelObject = world_->Make("AdAndAnalytics");
-        auto& analytics = zelObject.AddComponent<Controls::AnalyticsZel>();
-        auto& zel = zelObject.AddComponent<Controls::AdZel>();
-        analytics.Initialize();
-        auto& game = world_->Make("GameManager").AddComponent<Managers::GameManager>();
-        ASSERT_EQ(Managers::GameManager::Instance().get(), &game);
-        ASSERT_EQ(Managers::UIManager::Instance().get(), ui);
-        manager = Managers::AdManager::Instance().get();
-        manager->Initialize();
-        world_->Frames(2);
-        zel.Initialize();
-        world_->world.RunFor(1.0f);
-        auto& ads = static_cast<sdk::ads::SimulatedMediation&>(sdk::Services::Of(world_->world).ads());
-        ads.ScriptLoad(sdk::ads::AdFormat::Rewarded, sdk::ads::SimulatedMediation::LoadOutcome{});
-        manager->LoadRewardedVideo();
-        world_->world.RunFor(1.5f);
-    }
-    Managers::AdManager* manager = nullptr;
-    Managers::UIManager* ui = nullptr;
+    GameAds ads;
 };
 
 TEST_F(LootBoxVideoTest, AWatchedVideoGrantsTheVideoRewardOnceAndLeavesTheBox) {
     StartWithPopup();
-    LoadVideo();
-    ASSERT_TRUE(manager->adStatus[Managers::AdManager::AdType::Rewarded]);
+    ads.Start(*world_);
+    ASSERT_TRUE(ads.VideoReady());
     Models::LootBoxModel::LootBox(0.8f, 1.0f, &box);
     world_->Frames(150);
     ASSERT_TRUE(Shown(view().claimWithAdButton));

@@ -141,6 +141,18 @@ TEST_F(ScreenshotTest, TheSniperPageIsDrawnWithItsRealLayoutAndPictures) {
     ASSERT_TRUE(view.buyButton->gameObject().activeInHierarchy());
     const auto [bx, by] = middle(view.buyButton->gameObject());
     EXPECT_LE(Distance(priced.At(bx - 80, by), green), 40) << "buy button";
+
+    // The rifle earned with videos: its orange video button under the buy button.
+    view.scrollSnap->ChangePage(2);
+    for (int i = 0; i < 40; ++i) window.RenderFrame(world_->world);
+    const engine::Screenshot video = window.Capture();
+    ASSERT_EQ(vm->Model()->CurrentState.Value().selectedItemId, "102");
+    ASSERT_TRUE(view.unlockRewardButton->gameObject().activeInHierarchy());
+    const engine::Rect vr = engine::ui::RectOf(view.unlockRewardButton->gameObject())->screenRect();
+    const int vy = static_cast<int>(vr.y + vr.height / 2);
+    EXPECT_LE(Distance(video.At(static_cast<int>(vr.xMax()) - 10, vy), engine::Color32(0xE5, 0x9A, 0x2B, 255)), 40)
+        << "video button";
+    EXPECT_LT(vy, by) << "below the buy button (screen rows count up)";
 }
 
 TEST_F(ScreenshotTest, TheStorePacksAreDrawnWithTheirCardsRowsAndPictures) {

@@ -50,7 +50,6 @@ TEST(ShopScenario, CoinsFromAWonLevelBuyARifleThatTheNextLevelUses) {
     pilot.Frames(kSecond);
     auto& levels = *Managers::LevelManager::Instance();
     ASSERT_NE(levels.CurrentLevel.get(), nullptr);
-    Behaviours::LevelBehaviour* firstLevel = levels.CurrentLevel.get();
 
     // Win the first level and collect its coins through the victory chain.
     const int coinsBefore = Datas::PlayerData::Coin();
@@ -59,8 +58,7 @@ TEST(ShopScenario, CoinsFromAWonLevelBuyARifleThatTheNextLevelUses) {
                                12 * kSecond));
     pilot.Frames(2 * kSecond);
     ASSERT_TRUE(pilot.Press("Progression/PopupCanvas/Victory/Content/Continue"));
-    ASSERT_TRUE(pilot.RunUntil([&] { return pilot.FindButton("Progression/MapCanvas/LevelMap/Hud/Continue"); },
-                               10 * kSecond));
+    ASSERT_TRUE(pilot.ContinueToTheMap(20 * kSecond));
     EXPECT_GT(Datas::PlayerData::Coin(), coinsBefore) << "the level paid coins";
 
     // The shop popup of the economy section, registered as the screen registry does it.
@@ -97,9 +95,14 @@ TEST(ShopScenario, CoinsFromAWonLevelBuyARifleThatTheNextLevelUses) {
     pilot.Frames(kSecond);
 
     // The next level plays with the rifle: its damage and clip are the ones gameplay reads.
+    // Counted by the load event: the next level's root may reuse the first one's address.
+    int loaded = 0;
+    const engine::Delegate<> countLoads{&loaded, [&loaded] { ++loaded; }};
+    Managers::LevelManager::LevelLoaded.Add(countLoads);
     ASSERT_TRUE(pilot.Press("Progression/MapCanvas/LevelMap/Hud/Continue"));
-    ASSERT_TRUE(pilot.RunUntil([&] { return levels.CurrentLevel.get() && levels.CurrentLevel.get() != firstLevel; },
-                               10 * kSecond));
+    const bool nextLoaded = pilot.RunUntil([&] { return loaded > 0 && levels.CurrentLevel.get(); }, 10 * kSecond);
+    Managers::LevelManager::LevelLoaded.Remove(countLoads);
+    ASSERT_TRUE(nextLoaded);
     pilot.Frames(kSecond);
     EXPECT_EQ(Datas::PlayerData::GunDamage(), 120);
     EXPECT_EQ(Datas::PlayerData::SniperAmmo(), 6);

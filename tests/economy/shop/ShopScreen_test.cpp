@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "EconomyScene.h"
+#include "economy/shop/GameAds.h"
+#include "economy/shop/ShopManager.h"
 #include "core/data/PlayerData.h"
 #include "core/ui/CustomButtonElement.h"
 #include "core/ui/PageIndicatorElement.h"
@@ -39,10 +41,13 @@ protected:
         auto& module = world_->Make("UI").AddComponent<Kalmora::Core::UIModule>();
         module.viewModels = {engine::Ref<Kalmora::Core::ViewModel<>>(vm)};
         ASSERT_TRUE(module.InitializeModule());
+        BeforeOpen();
         vm->Model()->Initialize();
         vm->Open();
         world_->Frames(30);
     }
+    // Runs once the screens are registered, before the shop opens.
+    virtual void BeforeOpen() {}
     Models::ShopModel& model() { return *vm->Model(); }
     Views::ShopView& view() { return *vm->View(); }
     const std::string& selectedId() { return model().CurrentState.Value().selectedItemId; }
@@ -171,6 +176,80 @@ TEST(ShopDeltaTest, DifferencesPrintShortestWithAPlusOrABlank) {
     EXPECT_EQ(ShopViewModel::DeltaText(2.0, 2.5), "+0.5");
     EXPECT_EQ(ShopViewModel::DeltaText(100, 80), "+20") << "a weaker item also shows a plus";
     EXPECT_EQ(ShopViewModel::DeltaText(2.0f, 2.2f), "+0.20000005") << "single-precision stats";
+}
+
+// Earning an entry with rewarded videos over the game's ad stack: each watched video counts one
+// and pays 10 coins, the button waits for the next video, and the third video unlocks and selects
+// the sniper rifle that needs three.
+class ShopVideoTest : public ShopScreenTest {
+protected:
+    void SetUp() override {
+        GameAds::Reset();
+        ShopScreenTest::SetUp();
+    }
+    void TearDown() override {
+        GameAds::Reset();
+        ShopScreenTest::TearDown();
+    }
+    void BeforeOpen() override { ads.Start(*world_); }
+    GameAds ads;
+};
+
+TEST_F(ShopVideoTest, ThreeWatchedVideosEarnTheRifleAndTenCoinsEach) {
+    PlayerData::SetLastPlayedLevel(4);  // reveals rifle 102
+    OpenShop();
+    view().sniperCategoryButton->Press();
+    world_->Frames(30);
+    SettleOn("102");
+    ASSERT_TRUE(view().unlockRewardButton);
+    Elements::CustomButtonElement& video = *view().unlockRewardButton;
+    ASSERT_TRUE(video.gameObject().activeInHierarchy());
+    auto shop = Managers::ShopManager::Instance();
+    const int coins = PlayerData::Coin();
+    for (int watched = 1; watched <= 3; ++watched) {
+        SCOPED_TRACE(watched);
+        ASSERT_TRUE(ads.VideoReady());
+        EXPECT_TRUE(video.interactable);
+        video.Press();
+        EXPECT_TRUE(model().Locked.Value()) << "covered while the video plays";
+        world_->world.RunFor(6.0f);
+        EXPECT_FALSE(model().Locked.Value());
+        EXPECT_EQ(PlayerData::Coin(), coins + 10 * watched);
+        EXPECT_EQ(shop->Find("102")->rewardAdCount, watched);
+        EXPECT_EQ(inventory().CheckInventory("102"), watched == 3);
+        if (watched < 3) {
+            EXPECT_FALSE(video.interactable) << "until the next video has loaded";
+            // The open shop pauses the game; the next video loads while it is closed, and the
+            // count is still there when it opens again.
+            model().Close();
+            world_->Frames(30);
+            ads.LoadVideo();
+            model().Initialize();
+            vm->Open();
+            world_->Frames(30);
+            SettleOn("102");
+        }
+    }
+    EXPECT_EQ(shop->GetSelectedItem(ShopItemCategory::SniperGun)->item->id, "102");
+    EXPECT_FALSE(video.gameObject().activeSelf()) << "owned: nothing left to earn";
+    EXPECT_EQ(view().moneyTextDisplay->text(), "Selected");
+}
+
+TEST_F(ShopScreenTest, OnlyARevealedVideoEntryOffersTheVideoAndAMissingVideoUnlocksTheScreen) {
+    PlayerData::SetLastPlayedLevel(4);
+    OpenShop();
+    view().sniperCategoryButton->Press();
+    world_->Frames(30);
+    const int coins = PlayerData::Coin();
+    SettleOn("101");  // a coin entry
+    EXPECT_FALSE(view().unlockRewardButton->gameObject().activeSelf());
+    SettleOn("102");
+    ASSERT_TRUE(view().unlockRewardButton->gameObject().activeSelf());
+    EXPECT_FALSE(view().unlockRewardButton->interactable) << "no video loaded in a scene without ads";
+    model().UnlockItemWithAd();
+    EXPECT_FALSE(model().Locked.Value());
+    EXPECT_EQ(Managers::ShopManager::Instance()->Find("102")->rewardAdCount, 0);
+    EXPECT_EQ(PlayerData::Coin(), coins);
 }
 
 }  // namespace

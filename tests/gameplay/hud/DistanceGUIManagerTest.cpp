@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <limits>
 #include <memory>
 
 #include "common/WorldFixture.h"
 #include "core/data/PlayerData.h"
 #include "core/media/LocalizationManager.h"
+#include "core/startup/GameTypes.h"
 #include "core/ui/UIModule.h"
 #include "engine/core/Clock.h"
+#include "engine/data/Content.h"
+#include "engine/data/Registry.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Label.h"
 #include "gameplay/hud/DistanceGUIManager.h"
@@ -17,11 +22,16 @@
 
 namespace {
 
-// A top bar registered with the screen registry, its head-distance text hidden, and the
-// distance record started on a stored best distance of 100 m.
+// The game's own string tables, a top bar registered with the screen registry, its head-distance
+// text hidden, and the distance record started on a stored best distance of 100 m.
 class DistanceGUIManagerTest : public hf::test::WorldTest {
 protected:
     void SetUp() override {
+        Managers::RegisterGameTypes(engine::Registry::Instance());
+        const char* source = std::getenv("HF_SOURCE_DIR");
+        ASSERT_NE(source, nullptr) << "CTest sets HF_SOURCE_DIR";
+        previousRoot_ = engine::Content::Root();
+        engine::Content::SetRoot(std::string(source) + "/content");
         store_ = engine::PreferencesStore::OpenInMemory();
         engine::PlayerPrefs::Use(store_.get());
         engine::SetActiveWallClock(&tw.clock());
@@ -51,6 +61,7 @@ protected:
         Managers::LocalizationManager::ResetForTests();
         engine::SetActiveWallClock(nullptr);
         engine::PlayerPrefs::Use(nullptr);
+        engine::Content::SetRoot(previousRoot_);
     }
 
     bool Shown() const { return label->gameObject().activeSelf(); }
@@ -60,6 +71,7 @@ protected:
 
 private:
     std::unique_ptr<engine::PreferencesStore> store_;
+    std::string previousRoot_;
 };
 
 TEST_F(DistanceGUIManagerTest, StartsFromTheStoredBestDistance) {
@@ -70,11 +82,11 @@ TEST_F(DistanceGUIManagerTest, StartsFromTheStoredBestDistance) {
 
 TEST_F(DistanceGUIManagerTest, AHeadShotShowsTwiceTheDistanceForOneSecondAndRaisesTheBest) {
     manager->hitType = DistanceGUIManager::HeadShotText();
-    const std::string expected = manager->hitType + " 247 m.\n";
+    ASSERT_EQ(manager->hitType, "Head Shot");
     manager->AddScore(10, 123.7f, 0);
     tw.Frames(1);
     ASSERT_TRUE(Shown());
-    EXPECT_EQ(label->text(), expected);
+    EXPECT_EQ(label->text(), "Head Shot 247 m.\n");
     EXPECT_FLOAT_EQ(manager->BestDistance, 247.4f);
     EXPECT_FLOAT_EQ(Datas::PlayerData::BestDistance(), 247.4f);
 

@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "common/WorldFixture.h"
+#include "core/startup/GameTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/Content.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Registry.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -133,6 +142,33 @@ TEST_F(DeadControlTest, AnEmptyOffsetListKeepsTheDesignedOffset) {
     tw.Frames(300);
     EXPECT_EQ(dead.Offset, Vector3(0.0f, 1.0f, 0.0f));
     EXPECT_LT(Vector3::Distance(camera->position(), site->position() + dead.Offset), 0.01f);
+}
+
+// The death-camera template as a crash scene places it: it picks one of its designed offsets and
+// brings its own camera there, facing the wreck.
+TEST_F(DeadControlTest, TheTemplateFollowsTheWreckFromOneOfItsOffsets) {
+    Managers::RegisterGameTypes(engine::Registry::Instance());
+    const char* source = std::getenv("HF_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "CTest sets HF_SOURCE_DIR";
+    const std::string previousRoot = engine::Content::Root();
+    engine::Content::SetRoot(std::string(source) + "/content");
+    engine::GameObject* rig = engine::Instantiate(engine::TemplateRef("Prefabs/Cameras/DeathCamera"));
+    engine::Content::SetRoot(previousRoot);
+    ASSERT_NE(rig, nullptr);
+    auto* dead = rig->GetComponent<DeadControl>();
+    ASSERT_NE(dead, nullptr);
+    ASSERT_NE(dead->thisCam.get(), nullptr);
+    engine::Transform& wreck = tw.Make("Wreck").transform();
+    wreck.set_position({20.0f, 0.0f, 40.0f});
+    dead->Target = &wreck;
+    dead->LookAt = &wreck;
+    const std::vector<Vector3> designed = dead->camPos;
+    tw.Frames(300);
+    ASSERT_FALSE(designed.empty());
+    EXPECT_EQ(dead->Offset, designed[static_cast<std::size_t>(dead->rnd)]);
+    const engine::Transform& cam = dead->thisCam->transform();
+    EXPECT_LT(Vector3::Distance(cam.position(), wreck.position() + dead->Offset), 0.01f);
+    EXPECT_GT(Vector3::Dot(cam.forward(), (wreck.position() - cam.position()).normalized()), 0.999f);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/startup/GameTypes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Registry.h"
 #include "engine/data/Resources.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "gameplay/enemies/EnemyController.h"
+#include "gameplay/killcam/CameraFollow.h"
 #include "core/data/WeaponItem.h"
 #include "core/data/ArmorItem.h"
 #include "economy/inventory/InventoryManager.h"
@@ -35,6 +37,8 @@
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/levels/WayPointController.h"
 #include "gameplay/player/PlayerController.h"
+#include "gameplay/tutorial/SniperTutorialBehaviour.h"
+#include "gameplay/tutorial/TutorialManager.h"
 
 namespace {
 
@@ -52,6 +56,8 @@ protected:
         Managers::ShopManager::ResetForTests();
         Managers::InventoryManager::ResetForTests();
         Behaviours::LevelBehaviour::ResetForTests();
+        Managers::TutorialManager::ResetForTests();
+        Behaviours::Tutorial::SniperTutorialBehaviour::sniperTutorial.reset();
         const engine::Template* section = engine::Resources::LoadTemplate("Scene/Gameplay");
         ASSERT_NE(section, nullptr);
         engine::Instantiate(*section);
@@ -63,6 +69,8 @@ protected:
         tw.Frames(1);
     }
     void TearDown() override {
+        Behaviours::Tutorial::SniperTutorialBehaviour::sniperTutorial.reset();
+        Managers::TutorialManager::ResetForTests();
         Controller::PlayerController::player.reset();
         engine::SetActiveWallClock(nullptr);
         engine::PlayerPrefs::Use(nullptr);
@@ -205,6 +213,120 @@ TEST_F(LevelContentTest, HoldingOnATargetZoomsTheSniperByItsRiflesStepAndTheShot
     input.PointerUp(finger);
     tw.Frames(150);
     EXPECT_NEAR(gun->sceneFieldOfView, FPSInputController::kSniperRestFieldOfView, 0.5f) << "after the shot";
+}
+
+TEST_F(LevelContentTest, TheFirstLevelsSniperCoverShowsTheAimingLessonAndAimingStartsIt) {
+    using Behaviours::Tutorial::SniperTutorialBehaviour;
+    auto& shown = SniperTutorialBehaviour::sniperTutorial;
+    auto arriveAtFirstCover = [&](int index) {
+        Datas::PlayerData::SetLastPlayedLevel(index);
+        manager->LoadLevel();
+        for (int frame = 0; frame < 60 * 20 && !player->isGunControl; ++frame) tw.Frames(1);
+        ASSERT_TRUE(player->isGunControl) << manager->LevelNameFor(index);
+    };
+
+    arriveAtFirstCover(1);
+    EXPECT_FALSE(shown) << "the second level teaches nothing";
+    player->MoveForwardFront();
+    player->PlayerReset();
+
+    arriveAtFirstCover(0);
+    ASSERT_TRUE(shown) << "the lesson's overlay is on screen at the first sniper cover";
+    ASSERT_TRUE(shown->holdAnimation);
+    player->StartCoroutine(player->FPSOpen(0.0f));
+    tw.Frames(70);
+    EXPECT_TRUE(shown->holdAnimation->activeSelf()) << "aiming asks the player to hold the finger down";
+    EXPECT_FALSE(shown->releaseAnimation->activeSelf());
+}
+
+TEST_F(LevelContentTest, AChestInTheFirstLevelPaysWhenTheSniperShootsItFromTheFirstCover) {
+    engine::InputSystem& input = engine::AttachInput(tw.world);
+    engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Economy"));
+    engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Enemies"));
+    tw.Frames(1);
+    Managers::InventoryManager::Instance()->Initialize();
+    Managers::ShopManager::Instance()->Initialize();
+    Datas::PlayerData::SetLastPlayedLevel(0);
+    manager->LoadLevel();
+    engine::Transform* chest = manager->CurrentLevel->transform().Find("Props/MoneyChest");
+    ASSERT_NE(chest, nullptr);
+    for (int frame = 0; frame < 600 && !player->isGunControl; ++frame) tw.Frames(1);
+    ASSERT_TRUE(player->isGunControl);
+    player->StartCoroutine(player->FPSOpen(0.0f));
+    tw.Frames(70);
+    auto* look = player->fpsModGameObject->GetComponent<FPSController>();
+    ASSERT_NE(look, nullptr);
+    const int coins = Datas::PlayerData::Coin();
+
+    const engine::Vector2 finger{960, 540};
+    input.PointerDown(finger);
+    for (int frame = 0; frame < 60; ++frame) {
+        look->FPSmain->transform().LookAt(chest->position() + engine::Vector3{0.0f, 0.4f, 0.0f});
+        tw.Frames(1);
+    }
+    input.PointerUp(finger);
+    tw.Frames(60);
+    EXPECT_EQ(Datas::PlayerData::Coin(), coins + 250) << "the money chest pays once for the shot";
+}
+
+TEST_F(LevelContentTest, TheFollowCameraTrailsTheHelicopterStepsAsideForAimingAndFliesToTheFinishView) {
+    using Miscellaneous::Camera::CameraFollow;
+    CameraFollow* cam = CameraFollow::cam.get();
+    ASSERT_NE(cam, nullptr);
+    ASSERT_EQ(cam->camTransform.get(), &player->TpsCam->transform());
+    ASSERT_NE(player->TpsCam->transform().parent(), &player->transform())
+        << "the camera is not carried by the helicopter: it trails it";
+    const engine::Transform& camera = player->TpsCam->transform();
+    const engine::Transform* behind = cam->Target.get();
+    ASSERT_NE(behind, nullptr);
+    auto looksAtTheHelicopter = [&] {
+        const engine::Vector3 toHeli = (cam->LookAt->position() - camera.position()).normalized();
+        return engine::Vector3::Dot(camera.forward(), toHeli) > 0.99f;
+    };
+
+    Datas::PlayerData::SetLastPlayedLevel(0);
+    manager->LoadLevel();
+    for (int frame = 0; frame < 60 * 20 && !player->isGunControl; ++frame) tw.Frames(1);
+    ASSERT_TRUE(player->isGunControl);
+    tw.Frames(60);
+    EXPECT_LT(engine::Vector3::Distance(camera.position(), behind->position() + player->saveCamPos), 0.5f)
+        << "settled behind the helicopter at the cover";
+    EXPECT_TRUE(looksAtTheHelicopter());
+
+    player->StartCoroutine(player->FPSOpen(0.0f));
+    tw.Frames(240);
+    EXPECT_LT(engine::Vector3::Distance(camera.position(),
+                                        behind->position() + Controller::PlayerController::kAimingCameraOffset),
+              1.0f)
+        << "out of the way while aiming";
+
+    enemies->currentLevel_enemyCounter = 2;
+    player->StartCoroutine(player->OpenTps(1.0f));
+    tw.Frames(45);
+    EXPECT_LT(engine::Vector3::Distance(camera.position(), behind->position() + player->saveCamPos), 1.0f)
+        << "back behind the helicopter for the flight to the next cover";
+    EXPECT_TRUE(looksAtTheHelicopter());
+
+    tw.Frames(30);
+    player->GetComponent<engine::WaypointMover>()->Stop();  // the last cover: the path is over
+    player->StartCoroutine(player->VictoryTps(true));
+    tw.Frames(90);
+    EXPECT_TRUE(cam->endCam);
+    const engine::Vector3 finish = cam->finishTarget->localPosition();
+    bool listed = false;
+    for (const engine::Vector3& entry : cam->finishTargetList)
+        listed = listed || engine::Vector3::Distance(entry, finish) < 1e-4f;
+    EXPECT_TRUE(listed) << "the finish view is one of the listed places";
+    EXPECT_GT(cam->Offset.y, player->saveCamPos.y + 1.0f) << "the finish view drifts up";
+    EXPECT_LT(engine::Vector3::Distance(camera.position(), cam->finishTarget->position() + cam->Offset), 3.0f);
+    const engine::Vector3 toModel = (player->tpsCharacter->transform().position() - camera.position()).normalized();
+    EXPECT_GT(engine::Vector3::Dot(camera.forward(), toModel), 0.99f) << "watching the helicopter fly away";
+
+    engine::Time::set_timeScale(0.0f);  // the victory popup ends the fly-away
+    tw.Frames(1);
+    engine::Time::set_timeScale(1.0f);
+    player->PlayerReset();
+    EXPECT_FALSE(cam->endCam) << "the next level starts in the trailing view";
 }
 
 }  // namespace
