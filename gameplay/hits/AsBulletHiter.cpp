@@ -12,6 +12,7 @@
 #include "gameplay/bullets/AsBullet.h"
 #include "gameplay/enemies/BattleLinks.h"
 #include "gameplay/enemies/DamageManager.h"
+#include "gameplay/hud/DistanceGUIManager.h"
 
 using Behaviours::WeaponType;
 using Utilities::ObjectPoolExtensions;
@@ -65,6 +66,9 @@ void AsBulletHiter::OnHit(const engine::RaycastHit& hit, AsBullet& bullet) {
         if (decay) {
             decay->transform().set_forward(along);
             engine::Destroy(*decay, DecayDuration);
+        }
+        if (Suffix == 1) {
+            if (auto* record = DistanceGUIManager::distanceGUI.get()) record->hitType = DistanceGUIManager::HeadShotText();
         }
         OutlineOff(gameObject());
     }

@@ -15,6 +15,7 @@
 #include "engine/data/Resources.h"
 #include "engine/platform/Preferences.h"
 #include "gameplay/enemies/EnemyManager.h"
+#include "gameplay/hud/DistanceGUIManager.h"
 #include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelFinishedArgs.h"
 #include "gameplay/levels/LevelManager.h"
@@ -87,6 +88,10 @@ TEST_F(LevelPlayTest, ShootingEveryEnemyAtEachCoverWinsTheFirstLevel) {
     }
     EXPECT_EQ(covers, 3) << "the three sniper covers";
     EXPECT_EQ(results, std::vector<bool>{true});
+    // The scene's kill-distance record saw the kills.
+    ASSERT_TRUE(DistanceGUIManager::distanceGUI);
+    EXPECT_GT(DistanceGUIManager::distanceGUI->Score, 0);
+    EXPECT_GT(DistanceGUIManager::distanceGUI->BestDistance, 0.0f);
 }
 
 }  // namespace
