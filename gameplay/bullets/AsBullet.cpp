@@ -137,11 +137,6 @@ void AsBullet::Start() {
     engine::Destroy(gameObject(), LifeTime);
 }
 
-void AsBullet::Update() {
-    runningmMagnitude = engine::Vector3::Distance(transform().position(), latestPosition);
-    if (runningmMagnitude == 0.0f) runningmMagnitude = 0.2f;
-}
-
 void AsBullet::FixedUpdate() {
     if (rigidBodyComp) {
         if (targetLocked && Homing) {
@@ -160,15 +155,27 @@ void AsBullet::FixedUpdate() {
 }
 
 bool AsBullet::RayShoot(bool first) {
+    const engine::Vector3 now = transform().position();
     engine::Vector3 direction = initialDirection;
+    engine::Vector3 origin = initialPosition;
+    float length = FirstRaylength;
     if (!first) {
-        // Without a rigid body the bullet's facing stands in for its velocity.
-        direction = rigidBodyComp ? Direction(rigidBodyComp->velocity()) : transform().forward();
+        // A running sweep spans the path from where the previous one ended to where the bullet is
+        // now, measured here and not once a frame: a frame may hold no physics step or several.
+        runningmMagnitude = engine::Vector3::Distance(now, latestPosition);
+        length = runningmMagnitude;
+        if (length > kShortSweep) {
+            direction = (now - latestPosition) / length;
+            origin = latestPosition;
+        } else {
+            // Without a rigid body the bullet's facing stands in for its velocity.
+            direction = rigidBodyComp ? Direction(rigidBodyComp->velocity()) : transform().forward();
+            length = kShortSweepLength;
+            origin = now - direction * length;
+        }
+    } else if (length <= kShortSweep) {
+        length = kShortSweepLength;
     }
-    float length = first ? FirstRaylength : runningmMagnitude;
-    if (length <= kShortSweep) length = kShortSweepLength;
-    // A running sweep ends where the bullet is now, covering the distance it has just flown.
-    const engine::Vector3 origin = first ? initialPosition : transform().position() - direction * length;
     DrawTrace(origin, direction, length);
 
     bool any = false;

@@ -10,8 +10,9 @@
 //    nothing, it looks ahead for a kill-cam target (predicted arc with gravity, straight ray
 //    without). Destroys itself LifeTime seconds of game time later.
 //  - Every physics step: homing onto a locked target, wind, facing, then one sorted ray sweep
-//    over the distance flown since the last step (ending where the bullet is now) and, when that
-//    hit nothing, the running kill-cam detection. Contact events are never used to find hits.
+//    from where the previous sweep ended to where the bullet is now (every metre flown, however
+//    many frames or physics steps lay between) and, when that hit nothing, the running kill-cam
+//    detection. Contact events are never used to find hits.
 //
 // Impacts go to the hit zone of the struck collider (AsBulletHiter::OnHit), after the kill-cam
 // preset has been told (TargetHited; impacts of the first sweep never reach it); grenades and cockpit rockets then explode over an
@@ -162,9 +163,9 @@ public:
     bool enemyHit = false;
     // A hit zone was reached: no further sweeps.
     bool rayShootControl = false;
-    // Metres flown since the last physics step, measured every frame (0.2 when zero).
+    // Metres flown since the previous sweep, measured at each sweep.
     float runningmMagnitude = 0.0f;
-    // Position at the end of the last physics step.
+    // Where the previous sweep ended.
     engine::Vector3 latestPosition{};
     // Hits on double-shot markers.
     int hitcount = 0;
@@ -191,7 +192,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 

@@ -21,6 +21,7 @@
 #include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
+#include "gameplay/hud/DistanceGUIManager.h"
 #include "gameplay/killcam/AsActionCamera.h"
 #include "gameplay/props/ExplosionObjects.h"
 #include "gameplay/props/FallingObstacles.h"
@@ -109,7 +110,6 @@ void DamageManager::OutlineBands() {
 }
 
 void DamageManager::Dead(int suffix) {
-    (void)suffix;
     if (IsPlayer) return;
     if (!deadbody.empty()) {
         if (killBombEnemy) {
@@ -124,6 +124,7 @@ void DamageManager::Dead(int suffix) {
         CountKill();
         BattleLinks::CountKill();
     }
+    AfterDead(suffix);
 
     gameObject().SetActive(false);
     auto manager = Managers::EnemyManager::Instance();
@@ -133,6 +134,10 @@ void DamageManager::Dead(int suffix) {
     // Only an enemy of the live list can clear the open group: a stray enemy (never spawned into
     // it, or already counted) must not advance the level.
     if (wasLive && manager->enemyList.empty()) manager->EnemyDead();
+}
+
+void DamageManager::AfterDead(int suffix) {
+    if (auto* record = DistanceGUIManager::distanceGUI.get()) record->AddScore(GiveScore, distancedamage, suffix);
 }
 
 void DamageManager::SpawnDeadBody() {

@@ -86,6 +86,8 @@ public:
                              int suffix);
     // The death: dead body, kill counts, leaving the live list, and the group's end.
     void Dead(int suffix);
+    // Records the kill's score and distance on the scene's kill-distance record, when there is one.
+    virtual void AfterDead(int suffix);
     // Copies the enemy's bone state onto the dead body DST (same bone names).
     void CopyTransformsRecurse(engine::Transform& src, engine::GameObject& dst);
 

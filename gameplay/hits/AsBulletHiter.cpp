@@ -12,6 +12,7 @@
 #include "gameplay/bullets/AsBullet.h"
 #include "gameplay/enemies/BattleLinks.h"
 #include "gameplay/enemies/DamageManager.h"
+#include "gameplay/hud/DistanceGUIManager.h"
 
 using Behaviours::WeaponType;
 using Utilities::ObjectPoolExtensions;
@@ -37,8 +38,10 @@ void AsBulletHiter::Reflect(engine::Registry& registry) {
 
 void AsBulletHiter::Start() {
     if (!RootObject) {
+        // The owner is the nearest object above the zone with a damage manager (an enemy sits
+        // under its spawner and the level, so the very top is the level); without one, the top.
         engine::Transform* top = &transform();
-        while (top->parent()) top = top->parent();
+        while (top->parent() && !top->gameObject().GetComponent<DamageManager>()) top = top->parent();
         RootObject = &top->gameObject();
     }
 }
@@ -63,6 +66,9 @@ void AsBulletHiter::OnHit(const engine::RaycastHit& hit, AsBullet& bullet) {
         if (decay) {
             decay->transform().set_forward(along);
             engine::Destroy(*decay, DecayDuration);
+        }
+        if (Suffix == 1) {
+            if (auto* record = DistanceGUIManager::distanceGUI.get()) record->hitType = DistanceGUIManager::HeadShotText();
         }
         OutlineOff(gameObject());
     }

@@ -56,7 +56,8 @@ public:
     // Not read.
     float ParticleLifeTime = 5.0f;
     float ParticleParticleFlowLifeTime = 5.0f;
-    // The zone's owner; the top of the zone's hierarchy on the first frame when not set.
+    // The zone's owner; when not set, found on the first frame: the nearest object above the zone
+    // (or the zone itself) with a damage manager, else the top of its hierarchy.
     engine::Ref<engine::GameObject> RootObject;
     // Decal left at the impact point.
     engine::TemplateRef DecayFX;

@@ -24,11 +24,7 @@ void Hit_Body::Reflect(engine::Registry& registry) {
 
 void Hit_Body::Start() {
     AsBulletHiter::Start();
-    if (!damageManage) {
-        engine::Transform* top = &transform();
-        while (top->parent()) top = top->parent();
-        damageManage = top->gameObject().GetComponent<DamageManager>();
-    }
+    if (!damageManage && RootObject) damageManage = RootObject->GetComponent<DamageManager>();
     _enemyAdvanced = GetComponentInParent<EnemyAdvanced>();
     isEnemyBleeding = false;
 }

@@ -23,11 +23,7 @@ void Hit_Head::Reflect(engine::Registry& registry) {
 
 void Hit_Head::Start() {
     AsBulletHiter::Start();
-    if (!damageManage) {
-        engine::Transform* top = &transform();
-        while (top->parent()) top = top->parent();
-        damageManage = top->gameObject().GetComponentInChildren<DamageManager>(true);
-    }
+    if (!damageManage && RootObject) damageManage = RootObject->GetComponentInChildren<DamageManager>(true);
 }
 
 void Hit_Head::CountHeadShot() {

@@ -256,6 +256,43 @@ TEST(BulletSpeedTest, OneShotFliesTheSameAtEveryFrameRate) {
     for (float z : reached) EXPECT_NEAR(z, expected, expected * 0.05f);
 }
 
+// Thin walls along the path, some on the ends of a physics step's 16.3 m of flight, one beside it
+// and one behind the muzzle: at every frame rate the sweeps see each wall on the path once and
+// nothing else.
+TEST(BulletSpeedTest, SweepsCoverEveryMetreFlownAtEveryFrameRate) {
+    const float onPath[] = {3.0f, 16.3f, 20.0f, 32.6f, 48.9f, 61.0f, 81.5f, 97.8f};
+    for (int fps : {30, 60, 120}) {
+        SCOPED_TRACE(fps);
+        hf::test::TestWorld tw(1.0f / static_cast<float>(fps));
+        auto store = engine::PreferencesStore::OpenInMemory();
+        engine::PlayerPrefs::Use(store.get());
+        auto wall = [&](const engine::Vector3& at, const engine::Vector3& size) {
+            engine::GameObject& w = tw.Make("Wall");
+            w.transform().set_position(at);
+            w.AddComponent<engine::BoxCollider>().set_size(size);
+            return &w;
+        };
+        std::vector<engine::GameObject*> expected;
+        for (float z : onPath) expected.push_back(wall({0.0f, 0.0f, z}, {4.0f, 4.0f, 0.1f}));
+        wall({3.0f, 0.0f, 40.0f}, {1.0f, 4.0f, 0.1f});
+        wall({0.0f, 0.0f, -5.0f}, {4.0f, 4.0f, 0.1f});
+        engine::GameObject& go = tw.Make("Bullet");
+        go.SetActive(false);
+        go.AddComponent<engine::Rigidbody>().set_useGravity(false);
+        auto& bullet = go.AddComponent<AsBullet>();
+        bullet.FirstRaylength = 1.0f;  // set again at creation: the first sweep stays 15 m
+        go.SetActive(true);
+        engine::Ref<AsBullet> alive(&bullet);
+        tw.Frames(fps / 5);  // past 130 m
+        ASSERT_TRUE(alive);
+        ASSERT_GT(alive->transform().position().z, 110.0f);
+        std::vector<engine::GameObject*> seen;
+        for (const auto& collider : alive->hittedList) seen.push_back(collider ? &collider->gameObject() : nullptr);
+        EXPECT_EQ(seen, expected);
+        engine::PlayerPrefs::Use(nullptr);
+    }
+}
+
 }  // namespace
 
 namespace content_bullets {

@@ -7,9 +7,12 @@
 #include "core/startup/GameTypes.h"
 #include "engine/data/Content.h"
 #include "engine/data/Registry.h"
+#include "core/data/PlayerData.h"
+#include "engine/data/Instantiate.h"
 #include "gameplay/enemies/AIManager.h"
 #include "gameplay/enemies/BattleFixture.h"
 #include "gameplay/enemies/EnemyBullet.h"
+#include "gameplay/hits/Hit_Rocket.h"
 #include "gameplay/weapons/GunHanddle.h"
 
 namespace {
@@ -149,6 +152,30 @@ TEST_F(EnemyRocketTest, RocketStrikingAnythingElseFliesOn) {
     EXPECT_TRUE(alive->gameObject().activeSelf());
 }
 
+
+// The rocket template from content, fired at the helicopter, shot down by the player's assault
+// bullet on its way: it blows up once, counts for the assault rifle, and never reaches the player.
+TEST_F(EnemyRocketTest, PlayersBulletShootsTheRocketTemplateDown) {
+    mode = Behaviours::WeaponType::AssaultRifle;
+    Helicopter({0.0f, 10.0f, 60.0f});
+    engine::GameObject* go = engine::Instantiate(engine::TemplateRef("Prefabs/Bullets/EnemyRocket"), {0.0f, 10.0f, 0.0f},
+                                                 engine::Quaternion::identity);
+    ASSERT_NE(go, nullptr);
+    auto* zone = go->GetComponent<Hit_Rocket>();
+    ASSERT_NE(zone, nullptr);
+    tw.Frames(1);
+    go->GetComponent<engine::Rigidbody>()->set_velocity({0.0f, 0.0f, 40.0f});
+    tw.Frames(10);
+    ASSERT_FALSE(zone->exploded());
+    ASSERT_NE(engine::Instantiate(engine::TemplateRef("Prefabs/Bullets/AssaultBullet"), {0.0f, 10.0f, 50.0f},
+                                  engine::Quaternion::LookRotation({0.0f, 0.0f, -1.0f})),
+              nullptr);
+    tw.Frames(10);
+    EXPECT_TRUE(zone->exploded());
+    EXPECT_EQ(Datas::PlayerData::AssaultExplosionShotCount(), 1);
+    tw.Frames(90);  // long past the helicopter
+    EXPECT_TRUE(hurt.empty());
+}
 }  // namespace
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "core/data/PlayerData.h"
 #include "core/startup/GameTypes.h"
@@ -13,6 +14,7 @@
 #include "gameplay/enemies/BattleFixture.h"
 #include "engine/anim/Animator.h"
 #include "gameplay/enemies/DeadReplace.h"
+#include "gameplay/hud/DistanceGUIManager.h"
 #include "gameplay/props/ExplosionObjects.h"
 
 namespace {
@@ -83,6 +85,46 @@ TEST_F(SoldierTemplateTest, HeadShotKillLeavesADeadBodyWithTheSameBones) {
     tw.Frames(1);
     EXPECT_GT(body->transform().Find("Hips/Spine/Head")->gameObject().GetComponent<engine::Rigidbody>()->velocity().z,
               0.5f);
+}
+
+// Sniper shots from content at two soldiers in the level: each kill adds its score and distance
+// to the kill-distance record; only the head-shot kill carries the head-shot text.
+TEST_F(SoldierTemplateTest, KillsByShotAreRecordedWithTheirDistanceAndTheHeadShotText) {
+    mode = Behaviours::WeaponType::SniperRifle;
+    auto& record = tw.Make("DistanceGUI").AddComponent<DistanceGUIManager>();
+    engine::Transform* enemies = level->transform().Find("Enemies");
+    engine::GameObject& first = Spawn("Prefabs/Enemies/RifleSoldier", {0.0f, 0.0f, 30.0f});
+    engine::GameObject& second = Spawn("Prefabs/Enemies/RifleSoldier", {6.0f, 0.0f, 45.0f});
+    first.transform().SetParent(enemies, true);
+    second.transform().SetParent(enemies, true);
+    tw.Frames(2);
+    const engine::Vector3 from{0.0f, 8.0f, 0.0f};
+    // Fires at BONE of SOLDIER; returns the distance to it and the soldier's score value.
+    auto shoot = [&](engine::GameObject& soldier, const char* bone) {
+        const engine::Vector3 at = Bone(soldier, bone)->position();
+        const int score = soldier.GetComponent<DamageManager>()->GiveScore;
+        engine::Ref<engine::GameObject> alive(&soldier);
+        EXPECT_NE(engine::Instantiate(engine::TemplateRef("Prefabs/Bullets/SniperBullet"), from,
+                                      engine::Quaternion::LookRotation(at - from)),
+                  nullptr);
+        for (int frame = 0; frame < 10 && alive && alive->activeSelf(); ++frame) tw.Frames(1);
+        EXPECT_TRUE(!alive || !alive->activeSelf()) << bone << " survived";
+        return std::pair<float, int>{engine::Vector3::Distance(from, at), score};
+    };
+
+    const auto [headDistance, headScore] = shoot(first, "Hips/Spine/Head");
+    EXPECT_NEAR(record.lastestDistance, 2.0f * headDistance, 1.0f);
+    const int afterHead = DistanceGUIManager::KillScore(headScore, record.lastestDistance / 2.0f);
+    EXPECT_GT(afterHead, 0);
+    EXPECT_EQ(record.Score, afterHead);
+    EXPECT_EQ(record.hitType, DistanceGUIManager::HeadShotText());
+
+    tw.Frames(70);  // the head-shot line has gone
+    const auto [bodyDistance, bodyScore] = shoot(second, "Hips");
+    EXPECT_NEAR(record.lastestDistance, 2.0f * bodyDistance, 1.0f);
+    EXPECT_EQ(record.Score, afterHead + DistanceGUIManager::KillScore(bodyScore, record.lastestDistance / 2.0f));
+    EXPECT_EQ(record.hitType, "");
+    DistanceGUIManager::distanceGUI.reset();
 }
 
 TEST_F(SoldierTemplateTest, LookingAroundLeavesTheBodyInTheSoldiersPose) {

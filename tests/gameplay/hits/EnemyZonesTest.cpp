@@ -81,6 +81,22 @@ TEST_F(EnemyZonesTest, HeadPaysOnceHoweverOftenHit) {
     EXPECT_EQ(s.damage->hp, 10);
 }
 
+// In a level the soldiers sit under a spawner under the level: each zone hurts its own soldier,
+// not the first one of the level nor nobody.
+TEST_F(EnemyZonesTest, ZonesOfSoldiersInALevelHurtTheirOwnSoldier) {
+    engine::GameObject& spawner = tw.Make("Spawner", level);
+    auto first = MakeSoldier({0.0f, 0.0f, 0.0f});
+    auto second = MakeSoldier({3.0f, 0.0f, 0.0f});
+    first.root->transform().SetParent(&spawner.transform(), true);
+    second.root->transform().SetParent(&spawner.transform(), true);
+    tw.Frames(1);
+    EXPECT_EQ(second.body->RootObject.get(), second.root);
+    second.body->OnHit(HitOn(*second.body, {3.0f, 1.0f, -0.25f}), StillBullet(30));
+    second.head->OnHit(HitOn(*second.head, {3.0f, 1.6f, -0.25f}), StillBullet(20));
+    EXPECT_EQ(second.damage->hp, 100 - 30 - 3 * 20);
+    EXPECT_EQ(first.damage->hp, 100);
+}
+
 TEST_F(EnemyZonesTest, ArmourTakesTheFirstHitThenTheBodyIsDamaged) {
     auto s = MakeSoldier({0.0f, 0.0f, 0.0f});
     engine::GameObject& vest = tw.Make("Vest", &s.body->gameObject());
