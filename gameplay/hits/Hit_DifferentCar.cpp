@@ -18,6 +18,7 @@
 #include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/enemies/DamageManager.h"
+#include "gameplay/hits/VehicleBlast.h"
 #include "gameplay/enemies/EnemyManager.h"
 
 namespace {
@@ -79,38 +80,13 @@ void Hit_DifferentCar::ExplodeCar() {
     exploded_ = true;
     const engine::Vector3 centre = transform().position();
     auto manager = Managers::AudioManager::Instance();
-    Colliders = engine::Physics::OverlapSphere(centre, kBlastRadius);
-    for (auto& collider : Colliders) {
-        if (!collider) continue;
-        engine::GameObject& go = collider->gameObject();
-        if (!go.CompareTag("RagdollHeli")) collider->set_isTrigger(false);
-        if (auto* outline = go.GetComponent<engine::OutlineHighlight>()) outline->set_enabled(false);
-        if (auto* animator = go.GetComponent<engine::Animator>()) animator->set_enabled(false);
-        engine::Rigidbody* body = collider->attachedRigidbody();
-        auto* enemy = go.GetComponentInParent<DamageManager>();
-        if (enemy && enemy->IsPlayer) enemy = nullptr;
-        // An enemy's bones stay on the enemy, and a live enemy is never cleaned away.
-        if (body && !enemy) {
-            engine::GameObject& owner = body->gameObject();
-            if (owner.GetComponent<engine::CarController>() || owner.GetComponent<engine::TrafficAIDriver>()) {
-                if (carController) carController->set_enabled(false);
-                if (carAI) carAI->set_enabled(false);
-                body->set_isKinematic(true);
-                if (auto* box = owner.GetComponent<engine::BoxCollider>()) box->set_enabled(false);
-            } else {
-                body->set_isKinematic(false);
-            }
-            body->transform().SetParent(nullptr, true);
-            body->AddExplosionForce(kBlastForce, centre, kBlastForceRadius, kUpwardsModifier);
-            engine::Destroy(owner, kThrownSeconds);
-        }
-        if (auto* damage = go.GetComponent<DamageManager>(); damage && !damage->IsPlayer) {
-            damage->ApplyDamage(kEnemyDamage, engine::Vector3::forward, &gameObject(), 0.0f, true);
-        }
-        if (manager && !manager->_explosionAudios.empty() && audio_) {
-            audio_->set_clip(manager->_explosionAudios.front());
-            audio_->Play();
-        }
+    Colliders = VehicleBlast::Throw(centre,
+                                    {kBlastRadius, kBlastForce, kBlastForceRadius, kUpwardsModifier, kThrownSeconds,
+                                     kEnemyDamage},
+                                    gameObject(), carAI.get(), carController.get());
+    if (!Colliders.empty() && manager && !manager->_explosionAudios.empty() && audio_) {
+        audio_->set_clip(manager->_explosionAudios.front());
+        audio_->Play();
     }
     if (auto enemies = Managers::EnemyManager::Instance()) {
         enemies->delayShow = true;
