@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "core/data/PlayerData.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/UIManager.h"
 #include "core/media/AudioManager.h"
@@ -132,6 +133,25 @@ void BattleLinks::ConnectGame() {
 }
 
 WeaponType BattleLinks::WeaponMode() { return weaponMode ? weaponMode() : WeaponType::Default; }
+
+void BattleLinks::CountExplosion() {
+    using Datas::PlayerData;
+    switch (WeaponMode()) {
+        case WeaponType::AssaultRifle:
+            PlayerData::SetAssaultExplosionShotCount(PlayerData::AssaultExplosionShotCount() + 1);
+            break;
+        case WeaponType::SniperRifle:
+            PlayerData::SetSniperExplosionShotCount(PlayerData::SniperExplosionShotCount() + 1);
+            break;
+        case WeaponType::GrenadeLauncher:
+            PlayerData::SetGrenadeExplosionShotCount(PlayerData::GrenadeExplosionShotCount() + 1);
+            break;
+        case WeaponType::MachineGun:
+            PlayerData::SetMachineExplosionShotCount(PlayerData::MachineExplosionShotCount() + 1);
+            break;
+        default: break;
+    }
+}
 
 engine::TemplateRef BattleLinks::EnemyBlood() { return enemyBloodTemplate ? enemyBloodTemplate() : engine::TemplateRef{}; }
 

@@ -68,6 +68,8 @@ public:
 
     // The calls, each answering as described above when its link is empty.
     static Behaviours::WeaponType WeaponMode();
+    // One explosion toward the missions of the weapon in use (the cockpit modes count toward none).
+    static void CountExplosion();
     static engine::TemplateRef EnemyBlood();
     static int CoversAhead(Behaviours::WeaponType mode);
     static int ActiveClip();

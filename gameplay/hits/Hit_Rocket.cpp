@@ -93,27 +93,10 @@ void Hit_Rocket::Explode() {
         audio_->Play();
     }
     if (explosionFX) StartCoroutine(DestroyFX(explosionFX, kExplosionSeconds));
-    CountExplosion();
+    BattleLinks::CountExplosion();
     if (auto* outline = GetComponent<engine::OutlineHighlight>()) outline->set_enabled(false);
 }
 
-void Hit_Rocket::CountExplosion() {
-    switch (BattleLinks::WeaponMode()) {
-        case WeaponType::AssaultRifle:
-            PlayerData::SetAssaultExplosionShotCount(PlayerData::AssaultExplosionShotCount() + 1);
-            break;
-        case WeaponType::SniperRifle:
-            PlayerData::SetSniperExplosionShotCount(PlayerData::SniperExplosionShotCount() + 1);
-            break;
-        case WeaponType::GrenadeLauncher:
-            PlayerData::SetGrenadeExplosionShotCount(PlayerData::GrenadeExplosionShotCount() + 1);
-            break;
-        case WeaponType::MachineGun:
-            PlayerData::SetMachineExplosionShotCount(PlayerData::MachineExplosionShotCount() + 1);
-            break;
-        default: break;  // the cockpit modes count toward no mission
-    }
-}
 
 void Hit_Rocket::OnDisable() {
     if (audio_) {

@@ -60,8 +60,6 @@ public:
     void OnDisable() override;
 
 private:
-    static void CountExplosion();
-
     engine::Ref<engine::AudioSource> audio_;
     bool exploded_ = false;
     bool started_ = false;

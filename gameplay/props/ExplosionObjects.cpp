@@ -122,7 +122,7 @@ void ExplosionObjects::Explode() {
         if (collider) Blast(*collider, pushed);
     }
     if (explosionFX) StartCoroutine(ReturnEffect(kEffectSeconds));
-    CountExplosion();
+    BattleLinks::CountExplosion();
     DestroyExploded(pushed);
 }
 
@@ -208,23 +208,6 @@ void ExplosionObjects::OnFollowCameraControl() {
     }
 }
 
-void ExplosionObjects::CountExplosion() {
-    switch (BattleLinks::WeaponMode()) {
-        case WeaponType::AssaultRifle:
-            PlayerData::SetAssaultExplosionShotCount(PlayerData::AssaultExplosionShotCount() + 1);
-            break;
-        case WeaponType::SniperRifle:
-            PlayerData::SetSniperExplosionShotCount(PlayerData::SniperExplosionShotCount() + 1);
-            break;
-        case WeaponType::GrenadeLauncher:
-            PlayerData::SetGrenadeExplosionShotCount(PlayerData::GrenadeExplosionShotCount() + 1);
-            break;
-        case WeaponType::MachineGun:
-            PlayerData::SetMachineExplosionShotCount(PlayerData::MachineExplosionShotCount() + 1);
-            break;
-        default: break;  // the cockpit modes count toward no mission
-    }
-}
 
 void ExplosionObjects::PayExplosionMoney() {
     auto module = Kalmora::Core::UIModule::Instance();

@@ -97,7 +97,6 @@ private:
     void Blast(engine::Collider& collider, std::vector<engine::Ref<engine::GameObject>>& pushed);
     void SpawnEffect();
     engine::Routine ReturnEffect(float seconds);
-    static void CountExplosion();
     static void PayExplosionMoney();
 
     engine::Ref<engine::AudioSource> audio_;
