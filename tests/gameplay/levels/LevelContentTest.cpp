@@ -4,6 +4,7 @@
 // by cover, opening the rig of each cover's weapon mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -25,6 +26,9 @@
 #include "engine/kits/WaypointMover.h"
 #include "engine/platform/Preferences.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/Physics.h"
+#include "gameplay/bullets/AsBullet.h"
+#include "gameplay/enemies/DamageManager.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemySpawner.h"
 #include "gameplay/killcam/CameraFollow.h"
@@ -298,6 +302,68 @@ TEST_F(LevelContentTest, TheHelicopterFliesEachLevelCoverByCoverWithTheRigOfEach
         EXPECT_EQ(reached, expected) << manager->LevelNameFor(index);
         player->PlayerReset();
     }
+}
+
+// Each cover's group stands in the line of fire: from the helicopter at the cover, a shot toward
+// every enemy of the open group meets an enemy of that group first, not a building or a hill. (Grenade covers
+// lob their shots and are let off.) The group is then cleared and the helicopter flies on, to the
+// end of the path and the win.
+TEST_F(LevelContentTest, FromEveryCoverItsGroupStandsInTheLineOfFire) {
+    engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Economy"));
+    engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Enemies"));
+    tw.Frames(1);
+    Managers::InventoryManager::Instance()->Initialize();
+    Managers::ShopManager::Instance()->Initialize();
+    auto live = Managers::EnemyManager::Instance();
+    bool won = false;
+    const engine::Delegate<Models::LevelFinishedArgs> onCompleted(&won, [&](Models::LevelFinishedArgs args) { won = args.success; });
+    Managers::LevelManager::LevelCompleted.Add(onCompleted);
+    const int count = static_cast<int>(manager->levelNameList.size() + manager->loopedLevelNameList.size());
+    for (int index = 0; index < count; ++index) {
+        const std::string name = manager->LevelNameFor(index);
+        Datas::PlayerData::SetLastPlayedLevel(index);
+        won = false;
+        manager->LoadLevel();
+        const std::size_t covers = CoverModes().size() - 1;
+        for (std::size_t cover = 0; cover < covers; ++cover) {
+            for (int frame = 0; frame < 60 * 20 && !(player->isGunControl && !live->enemyList.empty()); ++frame)
+                tw.Frames(1);
+            ASSERT_TRUE(player->isGunControl) << name << " cover " << cover;
+            tw.Frames(30);  // the whole group is out
+            const engine::Vector3 eye = player->transform().position();
+            std::vector<DamageManager*> group;
+            for (const auto& enemy : live->enemyList)
+                if (enemy)
+                    if (auto* damage = enemy->GetComponent<DamageManager>()) group.push_back(damage);
+            ASSERT_FALSE(group.empty()) << name << " cover " << cover;
+            if (player->currentWeapon != WeaponType::GrenadeLauncher) {
+                for (DamageManager* damage : group) {
+                    engine::Transform* chest = damage->transform().Find("Hips/Spine");
+                    const engine::Vector3 aim = chest ? chest->position() : damage->transform().position();
+                    const engine::Vector3 toward = aim - eye;
+                    const DamageManager* first = nullptr;
+                    std::string blocker = "nothing";
+                    for (const engine::RaycastHit& hit : engine::Physics::RaycastAllSorted(
+                             eye, toward.normalized(), toward.magnitude() + 1.0f, AsBullet::kSweepLayerMask)) {
+                        if (!hit.collider || hit.collider->gameObject().CompareTag("Player")) continue;
+                        first = hit.collider->gameObject().GetComponentInParent<DamageManager>();
+                        blocker = hit.collider->gameObject().name();
+                        break;
+                    }
+                    // A comrade in front is shot first; only scenery hides a man.
+                    const bool seen = std::find(group.begin(), group.end(), first) != group.end();
+                    EXPECT_TRUE(seen) << name << " cover " << cover << ": '" << damage->gameObject().name()
+                                      << "' is hidden behind " << blocker;
+                }
+            }
+            for (DamageManager* damage : group)
+                damage->ApplyDamage(1000, engine::Vector3::forward, nullptr, 0.0f, 0);
+        }
+        for (int frame = 0; frame < 60 * 10 && !won; ++frame) tw.Frames(1);
+        EXPECT_TRUE(won) << name << " is won once its last group is cleared";
+        player->PlayerReset();
+    }
+    Managers::LevelManager::LevelCompleted.Remove(onCompleted);
 }
 
 TEST_F(LevelContentTest, AWrongOrEmptySelectionIsRepairedToTheKindsDefaultItem) {
