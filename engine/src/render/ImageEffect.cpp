@@ -1,6 +1,7 @@
 #include "engine/render/ImageEffect.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -9,6 +10,29 @@
 #include "engine/render/Camera.h"
 
 namespace engine {
+
+namespace {
+
+// The image effects of one world that have woken, in the order they woke: the renderer asks for
+// the screen effects every frame, and walking this list costs nothing next to walking the world.
+struct LiveImageEffects {
+    std::vector<ImageEffect*> effects;
+
+    static LiveImageEffects* Of(const World& world) { return world.GetService<LiveImageEffects>(); }
+    static LiveImageEffects& Make(World& world) {
+        if (LiveImageEffects* live = Of(world)) return *live;
+        return world.OwnService(std::make_unique<LiveImageEffects>());
+    }
+};
+
+}  // namespace
+
+void ImageEffect::Awake() { LiveImageEffects::Make(world()).effects.push_back(this); }
+
+void ImageEffect::OnDestroy() {
+    if (LiveImageEffects* live = LiveImageEffects::Of(world()))
+        live->effects.erase(std::remove(live->effects.begin(), live->effects.end(), this), live->effects.end());
+}
 
 void ImageEffect::Reflect(Registry& registry) {
     registry.Enum<ImageEffectType>("ImageEffectType",
@@ -46,8 +70,9 @@ std::vector<const ImageEffect*> ImageEffect::EffectsFor(const Camera& camera,
 
 std::vector<const ImageEffect*> ImageEffect::ScreenEffects(const World& world) {
     std::vector<const ImageEffect*> out;
-    for (const ImageEffect* effect : world.FindObjectsOfType<ImageEffect>())
-        if (effect->Counts() && !effect->gameObject().GetComponent<Camera>()) out.push_back(effect);
+    if (const LiveImageEffects* live = LiveImageEffects::Of(world))
+        for (const ImageEffect* effect : live->effects)
+            if (effect->Counts() && !effect->gameObject().GetComponent<Camera>()) out.push_back(effect);
     return out;
 }
 

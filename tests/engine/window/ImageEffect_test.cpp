@@ -38,6 +38,11 @@ TEST_F(ImageEffectTargets, ACamerasOwnEffectsComeFirstAndScreenEffectsSkipRender
     EXPECT_TRUE(ImageEffect::EffectsFor(preview, screens).empty()) << "a shop preview keeps its own look";
     own.set_enabled(false);
     EXPECT_EQ(ImageEffect::EffectsFor(camera, screens), std::vector<const ImageEffect*>{&screen});
+
+    hidden.SetActive(true);
+    EXPECT_EQ(ImageEffect::ScreenEffects(world).size(), 2u) << "an effect counts once its object is shown";
+    DestroyImmediate(screen.gameObject());
+    EXPECT_EQ(ImageEffect::ScreenEffects(world).size(), 1u) << "a destroyed effect is gone from the screen";
 }
 
 TEST_F(ImageEffectTargets, AnObjectIsHotWhenItOrAParentCarriesAHotTag) {

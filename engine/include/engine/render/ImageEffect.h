@@ -11,7 +11,7 @@
 // Where it applies. On a camera's object it applies to that camera. On an object without a
 // camera it is a screen effect: it applies to every camera that draws to the screen, but not to
 // a camera that draws into a render texture (a shop preview keeps its own look). A camera's own
-// effects run first, then the screen effects, each group in creation order. An effect counts
+// effects run first, in component order, then the screen effects, in the order they woke. An effect counts
 // while it is enabled and its object is active in the hierarchy; `strength` blends it over the
 // picture (0 leaves the picture as it was, 1 is the full effect).
 //
@@ -67,9 +67,12 @@ public:
     // drawing to the screen) SCREENEFFECTS. Cost: the camera's components.
     static std::vector<const ImageEffect*> EffectsFor(const Camera& camera,
                                                       const std::vector<const ImageEffect*>& screenEffects);
-    // The screen effects of WORLD that count now (those on objects without a camera), in creation
-    // order. Cost: every component of the world; gather once a frame.
+    // The screen effects of WORLD that count now (those on objects without a camera), in the
+    // order they woke. Cost: the image effects of the world, not its other components.
     static std::vector<const ImageEffect*> ScreenEffects(const World& world);
+
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace engine
