@@ -24,6 +24,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PageCarousel.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 
@@ -133,8 +134,10 @@ engine::GameObject* ShopViewModel::PreviewRig() const {
 
 void ShopViewModel::ShowPreview(bool show) {
     Views::ShopView* v = View();
-    if (v && v->storePlayerImage && v->storePlayerImagePos)
-        v->storePlayerImage->transform().set_position(v->storePlayerImagePos->position());
+    // Home is where the layout put the image's marker (a sibling rectangle).
+    engine::ui::RectTransform* image = v && v->storePlayerImage ? engine::ui::RectOf(v->storePlayerImage->gameObject()) : nullptr;
+    engine::ui::RectTransform* home = v && v->storePlayerImagePos ? engine::ui::RectOf(v->storePlayerImagePos->gameObject()) : nullptr;
+    if (image && home) image->set_anchoredPosition(home->anchoredPosition());
     if (engine::GameObject* rig = PreviewRig()) rig->SetActive(show);
 }
 
