@@ -66,6 +66,12 @@ inline bool PictureExists(const std::string& texture) {
     return false;
 }
 
+// Where a UI element lies on the screen, in pixels from the bottom left.
+inline engine::Rect RectOnScreen(const engine::Component& c) {
+    const auto* rect = c.gameObject().GetComponent<engine::ui::RectTransform>();
+    return rect ? rect->screenRect() : engine::Rect{};
+}
+
 inline bool Shown(const engine::ui::Graphic& g) {
     return g.enabled() && g.gameObject().activeInHierarchy() && g.drawColor().a > 0.01f;
 }
