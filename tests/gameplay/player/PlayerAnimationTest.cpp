@@ -1,9 +1,10 @@
-// The player helicopter's animation states, on the real helicopter template: every state that the
-// player and the covers ask for exists, and the fly-away after a won level takes off (a climbing
-// turn from a gun cover, a straight climb from the cockpit) and ends level again, so the next
-// level does not start tilted.
+// The player's animation states, on the real helicopter template: every state that the player and
+// the covers ask for exists, the fly-away after a won level takes off (a climbing turn from a gun
+// cover, a straight climb from the cockpit) and ends level again, so the next level does not
+// start tilted; and each weapon rig's gun moves with the firing states its input asks for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,13 +20,15 @@
 #include "gameplay/player/AnimationController.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/levels/Cover.h"
+#include "gameplay/weapons/FPSInputController.h"
+#include "gameplay/weapons/GunMecanim.h"
 
 namespace {
 
 using Behaviours::WeaponType;
 using Controller::PlayerController;
 
-class HelicopterTakeOffTest : public ::testing::Test {
+class PlayerAnimationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Managers::RegisterGameTypes(engine::Registry::Instance());
@@ -58,7 +61,7 @@ private:
     std::unique_ptr<engine::PreferencesStore> store_;
 };
 
-TEST_F(HelicopterTakeOffTest, EveryStateThePlayerAndTheCoversAskForExists) {
+TEST_F(PlayerAnimationTest, EveryStateThePlayerAndTheCoversAskForExists) {
     std::set<std::string> wanted = {"Empty", "HelicopterStartRight", "HelicopterStartCockpit"};
     for (const char* cover : {"AssaultCover", "SniperCover", "GrenadeCover", "MachineGunCover", "CockpitRocketCover",
                               "CockpitMachineCover", "DummyCover"}) {
@@ -75,7 +78,7 @@ TEST_F(HelicopterTakeOffTest, EveryStateThePlayerAndTheCoversAskForExists) {
         EXPECT_TRUE(animator->HasState(0, state)) << "the helicopter's animator has no state \"" << state << "\"";
 }
 
-TEST_F(HelicopterTakeOffTest, TheFlyAwayClimbsOffAndEndsLevel) {
+TEST_F(PlayerAnimationTest, TheFlyAwayClimbsOffAndEndsLevel) {
     const struct {
         WeaponType mode;
         const char* state;
@@ -112,6 +115,55 @@ TEST_F(HelicopterTakeOffTest, TheFlyAwayClimbsOffAndEndsLevel) {
         const engine::Vector3 after = model->transform().localEulerAngles();
         for (float angle : {after.x, after.y, after.z}) EXPECT_NEAR(engine::Mathf::DeltaAngle(0.0f, angle), 0.0f, 0.5f);
         player->StopCoroutine(flight);
+    }
+}
+
+// The states each input kind asks of its rig's animation player while firing and after it.
+TEST_F(PlayerAnimationTest, EachRigsGunMovesWhileFiringAndSettlesAfter) {
+    const struct {
+        WeaponType mode;
+        const char* firing;
+        const char* after;
+    } cases[] = {
+        {WeaponType::AssaultRifle, "AssaultMagBulletStart", "AssaultMagBulletStop"},
+        {WeaponType::GrenadeLauncher, "GrenadeAnimStart", ""},
+        {WeaponType::MachineGun, "MachineGunBulletStart", "MachineGunBulletStop"},
+        {WeaponType::CockpitRocket, "CockpitFireAnimStart", "CockpitFireAnimEnd"},
+        {WeaponType::CockpitMachine, "CockpitFireAnimStart", "CockpitFireAnimEnd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firing);
+        GunMecanim* gun = nullptr;
+        for (auto* g : tw.world.FindObjectsOfType<GunMecanim>(true))
+            if (g->weaponType == c.mode) gun = g;
+        ASSERT_NE(gun, nullptr);
+        Controller::AnimationController* rig = gun->weaponAnim.get();
+        ASSERT_NE(rig, nullptr) << "the gun has its rig's animation player";
+        engine::GameObject& root = *player->weapons[static_cast<std::size_t>(c.mode)];
+        // The rig's own input would ask for its idle states every frame; here the test asks.
+        for (auto* input : root.GetComponentsInChildren<FPSInputController>(true)) input->set_enabled(false);
+        root.SetActive(true);
+        tw.Frames(3);
+        engine::Transform& model = rig->transform();
+        ASSERT_NE(model.GetComponent<engine::Animator>(), nullptr);
+        for (const char* state : {c.firing, c.after}) {
+            if (*state) {
+                EXPECT_TRUE(model.GetComponent<engine::Animator>()->HasState(1, state)) << state;
+            }
+        }
+        const engine::Vector3 rest = model.localPosition();
+
+        rig->ChangeAnimStateString(c.firing);
+        float kick = 0.0f;
+        for (int frame = 0; frame < 20; ++frame) {
+            tw.Frames(1);
+            kick = std::max(kick, (model.localPosition() - rest).magnitude());
+        }
+        EXPECT_GT(kick, 0.03f) << "the gun kicks back ";
+        rig->ChangeAnimStateString(c.after);
+        tw.Frames(60);
+        EXPECT_LT((model.localPosition() - rest).magnitude(), 0.01f) << "and settles";
+        root.SetActive(false);
     }
 }
 
