@@ -77,7 +77,8 @@ void AsActionCamera::OnDestroy() {
 }
 
 // Found, never made: the kill cam also runs in scenes without the flow's managers, and a lookup
-// that created a manager would give the scene a second game flow.
+// that created a manager would give the scene a second game flow. Looked up on the first frame
+// and again at each takeover (a walk over the world, so never per frame).
 void AsActionCamera::FindManagers() {
     const engine::World& w = world();
     if (!gameManager_) gameManager_ = w.FindObjectOfType<Managers::GameManager>();
@@ -213,12 +214,10 @@ void AsActionCamera::ClearTime() {
 }
 
 void AsActionCamera::HideCrossHair() {
-    FindManagers();
     if (uiManager_ && uiManager_->crossHair) uiManager_->crossHair->SetActive(false);
 }
 
 void AsActionCamera::ScopeOpen() {
-    FindManagers();
     if (uiManager_ && uiManager_->crossHair) uiManager_->crossHair->SetActive(true);
 }
 
@@ -253,10 +252,10 @@ void AsActionCamera::CameraActive() {
 }
 
 bool AsActionCamera::AimingAtEnemies() const {
-    auto enemies = Managers::EnemyManager::Instance();
     const auto& player = Controller::PlayerController::player;
-    if (!enemies || enemies->enemyList.empty() || !player) return false;
-    return !(player->tpsCharacter && player->tpsCharacter->activeInHierarchy());
+    if (!player || (player->tpsCharacter && player->tpsCharacter->activeInHierarchy())) return false;
+    auto enemies = Managers::EnemyManager::Instance();
+    return enemies && !enemies->enemyList.empty();
 }
 
 // The remembered cameras are restored one by one, each that still exists; a camera made during
@@ -287,8 +286,7 @@ void AsActionCamera::CameraRestore() {
 
 // ---- Frame update ----------------------------------------------------------------------------
 
-bool AsActionCamera::Paused() {
-    if (!gameManager_) FindManagers();
+bool AsActionCamera::Paused() const {
     return gameManager_ && gameManager_->Paused.Value();
 }
 
