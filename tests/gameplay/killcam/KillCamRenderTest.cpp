@@ -45,7 +45,7 @@ Telling Count(const engine::Screenshot& shot) {
     return t;
 }
 
-TEST(KillCamRenderTest, FlightIsSeenThroughTheKillCamFramingTheTarget) {
+TEST(KillCamRenderTest, FlightIsSeenThroughTheKillCamWithTheBulletFramed) {
     HF_REQUIRE_DISPLAY();
     engine::Window window;
     engine::WindowOptions options;
