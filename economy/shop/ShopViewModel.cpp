@@ -20,7 +20,10 @@
 #include "engine/core/World.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Registry.h"
+#include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
+#include "gameplay/player/PlayerController.h"
+#include "progression/results/TopBar.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PageCarousel.h"
@@ -433,6 +436,29 @@ void ShopViewModel::ItemStatsData(ShopItemModel& entry) {
         case Datas::dataType::Assault: PlayerData::SetAssaultAmmo(weapon->gunAmmo); break;
         case Datas::dataType::Machine: PlayerData::SetMachineGunAmmo(weapon->gunAmmo); break;
         default: break;
+    }
+}
+
+void ShopViewModel::ItemVisionOnLevel(const Behaviours::LevelBehaviour& level) {
+    // The bar through the screen registry, else the one the player holds (a level played without
+    // the screens).
+    Models::TopBarModel* bar = Progression::TopBar::Model();
+    if (!bar)
+        if (const auto* player = Controller::PlayerController::player.get())
+            if (auto* view = player->topbar.get()) bar = view->Model();
+    if (!bar) return;
+    switch (level.levelVision) {
+        case Items::Visions::TrijiconThermal:
+            bar->VisionButtonState.set_Value(true);
+            bar->VisionText.set_Value("THERMAL VISION ACTIVE");
+            break;
+        case Items::Visions::VulcanMGNight:
+            bar->VisionButtonState.set_Value(true);
+            bar->VisionText.set_Value("NIGHT VISION ACTIVE");
+            break;
+        case Items::Visions::Default:
+        case Items::Visions::NightDefaultMode: bar->VisionButtonState.set_Value(false); break;
+        case Items::Visions::HighLightMode: break;
     }
 }
 

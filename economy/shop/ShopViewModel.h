@@ -21,6 +21,9 @@ namespace engine {
 class GameObject;
 class Registry;
 }  // namespace engine
+namespace Behaviours {
+class LevelBehaviour;
+}
 namespace Elements {
 class PageIndicatorElement;
 class ShopItemElement;
@@ -63,6 +66,11 @@ public:
     void OnSelectionChangeEnd(int index);
     // The stats panel for ENTRY.
     void ItemStatsData(Models::ShopItemModel& entry);
+
+    // The top bar's vision label for LEVEL's vision mode: "THERMAL VISION ACTIVE" on a thermal
+    // level, "NIGHT VISION ACTIVE" on a night-vision level, hidden on a day or night level; a
+    // high-light level leaves it as it is. Called by the level's set-up.
+    static void ItemVisionOnLevel(const Behaviours::LevelBehaviour& level);
 
     // The delta text of two stat values: " " when their difference prints as "0", else "+" and
     // the absolute difference in its shortest decimal text (a weaker item also shows a "+").
