@@ -8,6 +8,7 @@
 
 #include "common/pilot/GamePilot.h"
 #include "core/flow/GameManager.h"
+#include "core/flow/UIManager.h"
 #include "core/util/ObjectPool.h"
 #include "core/media/SettingsViewModel.h"
 #include "core/ui/UIModule.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "gameplay/bullets/AsSniperKit.h"
+#include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/hud/TopBarViewModel.h"
 #include "gameplay/killcam/AsActionCamera.h"
 #include "gameplay/killcam/FirstLevelFixture.h"
@@ -70,7 +72,14 @@ TEST_F(KillCamGame, SlowMotionHidesTheSettingsButtonAndThePauseHoldsTimeStill) {
     pilot.Frames(2);
     EXPECT_LT(Time::timeScale(), 0.2f);
     EXPECT_FALSE(top.SettingsButtonState.Value()) << "hidden during slow motion";
-    ASSERT_TRUE(pilot.RunUntil([&] { return !own->enabled() && !killCam->timeSetByASK; }, 12 * kSecond));
+    auto ui = Managers::UIManager::Instance();
+    ASSERT_TRUE(ui && ui->crossHair);
+    EXPECT_FALSE(ui->crossHair->activeSelf()) << "the crosshair is hidden while the kill cam films";
+    ASSERT_TRUE(pilot.RunUntil([&] { return !own->enabled(); }, 12 * kSecond));
+    const bool aimingAtEnemies = !Managers::EnemyManager::Instance()->enemyList.empty() &&
+                                 !player->tpsCharacter->activeInHierarchy();
+    EXPECT_EQ(ui->crossHair->activeSelf(), aimingAtEnemies) << "the crosshair returns to a player still aiming";
+    ASSERT_TRUE(pilot.RunUntil([&] { return !killCam->timeSetByASK; }, 12 * kSecond));
     pilot.Frames(kSecond);
     EXPECT_TRUE(top.SettingsButtonState.Value()) << "shown again once slow motion is over";
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
