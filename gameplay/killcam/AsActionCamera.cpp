@@ -86,8 +86,6 @@ void AsActionCamera::FindManagers() {
     if (!topBar_) topBar_ = w.FindObjectOfType<ViewModels::TopBarViewModel>(true);
 }
 
-// ---- Preset choice -------------------------------------------------------------------------
-
 AsActionPreset* AsActionCamera::Pick(const std::vector<engine::Ref<AsActionPreset>>& list, int index,
                                      const char* listName) {
     if (index < 0 || index >= static_cast<int>(list.size()) || !list[static_cast<std::size_t>(index)]) {
@@ -144,8 +142,6 @@ AsActionPreset* AsActionCamera::GetPresets(int presetLenght, int type) {
             return nullptr;
     }
 }
-
-// ---- Operations of the presets ---------------------------------------------------------------
 
 void AsActionCamera::ActionBullet(float actionduration) {
     TimeDuration = actionduration;
@@ -227,8 +223,6 @@ void AsActionCamera::PlayBulletFlySound() {
 
 engine::GameObject* AsActionCamera::FindTagged(const char* tag) const { return world().FindWithTag(tag); }
 
-// ---- Takeover and return ---------------------------------------------------------------------
-
 void AsActionCamera::CameraActive() {
     if (cameraTemp) return;
     FindManagers();
@@ -283,8 +277,6 @@ void AsActionCamera::CameraRestore() {
     transform().set_position(initialPositionTmp);
     transform().set_rotation(initialRotationTmp);
 }
-
-// ---- Frame update ----------------------------------------------------------------------------
 
 bool AsActionCamera::Paused() const {
     return gameManager_ && gameManager_->Paused.Value();
@@ -356,8 +348,6 @@ void AsActionCamera::PassedTargetTest() {
 }
 
 void AsActionCamera::LateUpdate() { PassedTargetTest(); }
-
-// ---- Physics step ----------------------------------------------------------------------------
 
 void AsActionCamera::CameraUpdate() {
     engine::Transform& t = transform();
