@@ -4,7 +4,7 @@
 // gun's shot point to where the grenade would first strike the world.
 //
 // The prediction flies a stand-in of the grenade through a physics scene of its own, stepped by
-// hand at the world's physics step, as ProjectilePredictor does for its balls: the stand-in
+// hand in steps of the game's physics step (0.02 s), as ProjectilePredictor does for its balls: the stand-in
 // starts at the shot point with the velocity a grenade gets at its first frame (along the shot
 // point's forward axis, muzzleVelocity times the bullet's reference-frame factor), with gravity,
 // and gains the scene's wind at every step as a grenade does. The prediction scene holds nothing
@@ -43,7 +43,7 @@ public:
 
     // Metres per second of the grenade (its bullet template's muzzle velocity).
     float muzzleVelocity = 60.0f;
-    // Physics steps predicted (at the world's physics step).
+    // Physics steps of 0.02 s predicted: 1.8 s of flight by default.
     int steps = 90;
 
     // The points drawn last (shot point first); empty while hidden.
