@@ -76,6 +76,10 @@ public:
     // the absolute difference in its shortest decimal text (a weaker item also shows a "+").
     static std::string DeltaText(double a, double b);
 
+    // The preview rig the store camera draws (the view's, else the scene's store), shown while
+    // the shop is up.
+    engine::GameObject* PreviewRig() const;
+
 protected:
     void Bind() override;
     void Unbind() override;
@@ -92,6 +96,10 @@ private:
     void OnNoAdsClicked();
     void OnBundleClicked();
     void OnInventoryClicked();
+    void OnReviewClicked();
+    void ShowPreview(bool show);
+    // The store's locked look for an entry not reached yet.
+    void ShowLook(const Models::ShopItemModel& entry);
     void OnCloseClicked();
     void FillCard(Elements::ShopItemElement& card, Models::ShopItemModel& entry);
 };
