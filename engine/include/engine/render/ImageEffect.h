@@ -3,10 +3,11 @@
 //
 //  - Night vision: the picture's brightness, amplified by `gain`, in one `tint`, darkened toward
 //    the corners (`vignette`) and with a faint grain that changes every frame (`noise`).
-//  - Thermal vision: the world mapped by brightness onto a cold ramp (`coldColor` for black,
-//    `warmColor` for white), then every drawn mesh of a hot object painted over it in `hotColor`
-//    (a little darker where it faces away from the camera). An object is hot when it or one of
-//    its parents carries one of `hotTags`; only its parts the camera sees are painted.
+//  - Thermal vision: the world mapped by brightness (amplified by `gain`) onto a cold ramp
+//    (`coldColor` for black, `warmColor` for white and brighter), then every drawn mesh of a hot
+//    object painted over it in `hotColor` (a little darker where it faces away from the camera).
+//    An object is hot when it or one of its parents carries one of `hotTags`; only its parts the
+//    camera sees are painted.
 //
 // Where it applies. On a camera's object it applies to that camera's view, right after it, in
 // component order. On an object without a camera it is a screen effect: it runs once over the
@@ -44,10 +45,11 @@ public:
     // 0 to 1 (values outside are clamped when drawn).
     float strength = 1.0f;
 
+    // Brightness multiplier before the tint or the ramp: a dim night scene reads as a bright one.
+    float gain = 2.6f;
+
     // Night vision.
     Color tint{0.35f, 1.0f, 0.4f, 1.0f};
-    // Brightness multiplier before the tint: a dim night scene reads as a bright green one.
-    float gain = 2.6f;
     // 0 to 1: how dark the corners get.
     float vignette = 0.4f;
     // 0 to 1: amplitude of the grain.
