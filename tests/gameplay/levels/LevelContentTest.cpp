@@ -21,6 +21,7 @@
 #include "engine/data/Registry.h"
 #include "engine/data/Resources.h"
 #include "engine/kits/CarAIDriver.h"
+#include "engine/kits/SplineFollower.h"
 #include "engine/kits/SplinePath.h"
 #include "engine/kits/TrafficAIDriver.h"
 #include "engine/kits/WaypointMover.h"
@@ -216,6 +217,7 @@ TEST_F(LevelContentTest, EveryFeatureHasALevelThatPlaysIt) {
         {"a bonus level", "ShootingRange", [](Level l) { return l.isBonus; }},
         {"a night level", "FrostPass", [](Level l) { return l.levelVision == Items::Visions::VulcanMGNight; }},
         {"a thermal level", "ColdStorage", [](Level l) { return l.levelVision == Items::Visions::TrijiconThermal; }},
+        {"the gunner's own ride", "Siege", [](Level l) { return l.moveState && l.movePath && l.loopPath; }},
     };
     for (const Feature& feature : features) {
         const int index = IndexOf(feature.level);
@@ -272,6 +274,50 @@ TEST_F(LevelContentTest, VehiclesDriveAlongTheirRoutesAndASplineVehicleStopsOnIt
     gunship.StartStop(true);
     tw.Frames(60);
     EXPECT_NEAR(engine::Vector3::Distance(gunship.transform().position(), held), 2.0f, 0.2f) << "on again at 2 m/s";
+}
+
+// A level that gives the rig a path of its own: while aiming, the gunner rides it round the
+// camp with his sight on its heart; back in third person the ride stops. A level without one
+// leaves the rig at the helicopter, without complaint.
+TEST_F(LevelContentTest, TheSiegesGunnerRidesHisOrbitWhileAimingAndOtherRigsStayPut) {
+    auto aimAtFirstCover = [&](const char* name) {
+        Datas::PlayerData::SetLastPlayedLevel(IndexOf(name));
+        manager->LoadLevel();
+        for (int frame = 0; frame < 60 * 20 && !player->isGunControl; ++frame) tw.Frames(1);
+        EXPECT_TRUE(player->isGunControl) << name;
+        player->StartCoroutine(player->FPSOpen(0.0f));
+        tw.Frames(70);
+    };
+    aimAtFirstCover("Siege");
+    const Behaviours::LevelBehaviour& siege = *manager->CurrentLevel;
+    ASSERT_TRUE(siege.movePath);
+    ASSERT_TRUE(siege.lookATMove);
+    engine::GameObject* rig = player->weapons[0].get();
+    ASSERT_NE(rig, nullptr);
+    auto* ride = rig->GetComponent<engine::SplineFollower>();
+    ASSERT_NE(ride, nullptr);
+    EXPECT_TRUE(ride->isMoving());
+    const engine::Vector3 start = rig->transform().position();
+    tw.Frames(60 * 3);
+    const engine::Vector3 at = rig->transform().position();
+    EXPECT_NEAR(engine::Vector3::Distance(at, start), 18.0f, 3.0f) << "6 m/s for 3 s along the orbit";
+    const engine::SplinePath& orbit = ride->spline();
+    EXPECT_LT(engine::Vector3::Distance(at, orbit.PositionAt(orbit.NearestDistance(at))), 0.5f);
+    const engine::Vector3 toHeart = (siege.lookATMove->position() - at).normalized();
+    EXPECT_GT(engine::Vector3::Dot(rig->transform().forward(), toHeart), 0.95f) << "the sight stays on the camp";
+
+    enemies->currentLevel_enemyCounter = 2;
+    player->StartCoroutine(player->OpenTps(1.0f));
+    tw.Frames(70);
+    EXPECT_FALSE(ride->isMoving()) << "the ride ends with the aiming";
+    player->PlayerReset();
+
+    engine::log::Capture log;
+    aimAtFirstCover("Harbor");
+    EXPECT_FALSE(ride->isMoving());
+    EXPECT_LT(engine::Vector3::Distance(rig->transform().position(), player->transform().position()), 3.0f)
+        << "the rig aims from the helicopter";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
 }
 
 TEST_F(LevelContentTest, TheHelicopterFliesEachLevelCoverByCoverWithTheRigOfEachMode) {
