@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -125,7 +126,7 @@ private:
     std::unique_ptr<engine::PreferencesStore> store_;
 };
 
-TEST_F(LevelContentTest, OrderedLevelsCoverEveryWeaponModeAndTheFirstTeachesTheSniper) {
+TEST_F(LevelContentTest, EveryListedLevelLoadsCleanlyWithAGroupPerCoverAndTheOrderedOnesGrowHarder) {
     ASSERT_GE(manager->levelNameList.size(), 12u);
     ASSERT_GE(manager->loopedLevelNameList.size(), 4u);
     std::set<std::string> names(manager->levelNameList.begin(), manager->levelNameList.end());
@@ -133,6 +134,7 @@ TEST_F(LevelContentTest, OrderedLevelsCoverEveryWeaponModeAndTheFirstTeachesTheS
     EXPECT_EQ(names.size(), manager->levelNameList.size() + manager->loopedLevelNameList.size())
         << "every level is a place of its own, listed once";
     std::set<WeaponType> used;
+    std::vector<int> menPerOrderedLevel;
     const std::size_t all = manager->levelNameList.size() + manager->loopedLevelNameList.size();
     for (std::size_t index = 0; index < all; ++index) {
         Datas::PlayerData::SetLastPlayedLevel(static_cast<int>(index));
@@ -161,13 +163,16 @@ TEST_F(LevelContentTest, OrderedLevelsCoverEveryWeaponModeAndTheFirstTeachesTheS
         // One enemy group opens per cover, so every stop of the path has its fight.
         const auto& groups = Controller::EnemyController::enemy->enemyPosList;
         EXPECT_EQ(groups.size(), modes.size()) << name;
+        int levelMen = 0;
         for (const auto& group : groups) {
             ASSERT_TRUE(group) << name;
             int men = 0;
             for (const EnemySpawner* spawner : group->GetComponentsInChildren<EnemySpawner>(true))
                 if (!spawner->Objectman.empty()) men += spawner->MaxObject;
             EXPECT_GE(men, 1) << name << " " << group->name() << " has enemies to fight";
+            levelMen += men;
         }
+        if (index < manager->levelNameList.size()) menPerOrderedLevel.push_back(levelMen);
         if (index == 0) {
             for (WeaponType m : modes) EXPECT_EQ(m, WeaponType::SniperRifle) << "the sniper tutorial level";
         }
@@ -175,6 +180,13 @@ TEST_F(LevelContentTest, OrderedLevelsCoverEveryWeaponModeAndTheFirstTeachesTheS
         tw.Frames(1);
     }
     EXPECT_EQ(used.size(), 6u) << "all six weapon modes between the ordered levels";
+    // The ordered levels grow harder: the later half fields more men than the first, and the last
+    // level at least twice the first's.
+    const std::size_t half = menPerOrderedLevel.size() / 2;
+    const int early = std::accumulate(menPerOrderedLevel.begin(), menPerOrderedLevel.begin() + static_cast<long>(half), 0);
+    const int late = std::accumulate(menPerOrderedLevel.end() - static_cast<long>(half), menPerOrderedLevel.end(), 0);
+    EXPECT_GT(late, early);
+    EXPECT_GE(menPerOrderedLevel.back(), 2 * menPerOrderedLevel.front());
 }
 
 // Where each feature of the game's levels is played: the level named here has it once loaded.
