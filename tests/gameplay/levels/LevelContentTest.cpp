@@ -1,7 +1,10 @@
-// The authored levels, played through the level manager with the real player helicopter: every
-// level is a short place of three to six covers, the ordered levels use all six weapon modes
-// between them, the first one teaches the sniper rifle, and the helicopter flies each path cover
-// by cover, opening the rig of each cover's weapon mode.
+// The authored levels, played through the level manager with the real player helicopter: twelve
+// ordered and four looped levels or more, each a short place of three to six covers with one enemy
+// group per cover standing in the line of fire; the ordered levels use all six weapon modes between
+// them and grow harder, the first one teaches the sniper rifle; every feature of the game's levels
+// (vehicles, chests, props, targets, the bonus, night and thermal levels) has a level that plays
+// it; vehicles keep to their routes; and the helicopter flies each path cover by cover, opening
+// the rig of each cover's weapon mode.
 #include <gtest/gtest.h>
 
 #include <algorithm>
