@@ -63,6 +63,9 @@
 #include "gameplay/props/ExplosionMulti.h"
 #include "gameplay/props/ExplosionObjects.h"
 #include "gameplay/props/FallingObstacles.h"
+#include "gameplay/props/Rotator.h"
+#include "gameplay/props/decorations/Rotator.h"
+#include "gameplay/props/decorations/TankScript.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/tutorial/SniperTutorialBehaviour.h"
 #include "gameplay/tutorial/TutorialManager.h"
@@ -233,6 +236,9 @@ TEST_F(LevelContentTest, EveryFeatureHasALevelThatPlaysIt) {
         {"a night level", "FrostPass", [](Level l) { return l.levelVision == Items::Visions::VulcanMGNight; }},
         {"a thermal level", "ColdStorage", [](Level l) { return l.levelVision == Items::Visions::TrijiconThermal; }},
         {"the gunner's own ride", "Siege", [](Level l) { return l.moveState && l.movePath && l.loopPath; }},
+        {"a windmill's turning sails", "Farmstead", [&](Level l) { return has(l, (Rotator*)nullptr); }},
+        {"a radar's sweeping dish", "Airfield", [&](Level l) { return has(l, (Miscellaneous::Rotator*)nullptr); }},
+        {"a tank on patrol", "Convoy", [&](Level l) { return has(l, (TankScript*)nullptr); }},
     };
     for (const Feature& feature : features) {
         const int index = IndexOf(feature.level);
