@@ -297,6 +297,27 @@ TEST_F(LevelContentTest, VehiclesDriveAlongTheirRoutesAndASplineVehicleStopsOnIt
     EXPECT_NEAR(engine::Vector3::Distance(gunship.transform().position(), held), 2.0f, 0.2f) << "on again at 2 m/s";
 }
 
+// The quay's mine swaps the scenery round it and throws the crates beside it.
+TEST_F(LevelContentTest, TheQuaysMineHidesTheStackShowsTheWreckAndThrowsTheCrates) {
+    Datas::PlayerData::SetLastPlayedLevel(IndexOf("Dockyard"));
+    manager->LoadLevel();
+    tw.Frames(2);
+    engine::Transform& level = manager->CurrentLevel->transform();
+    engine::Transform* mine = level.Find("Props/MineA");
+    engine::Transform* stack = level.Find("Props/QuayStack");
+    engine::Transform* wreck = level.Find("Props/QuayWreck");
+    engine::Transform* crate = level.Find("Props/MineCrateA");
+    ASSERT_TRUE(mine && stack && wreck && crate);
+    EXPECT_TRUE(stack->gameObject().activeSelf());
+    EXPECT_FALSE(wreck->gameObject().activeSelf());
+    const engine::Vector3 before = crate->position();
+    mine->gameObject().GetComponent<Miscellaneous::ExplosionMine>()->Explode();
+    tw.Frames(30);
+    EXPECT_FALSE(stack->gameObject().activeSelf());
+    EXPECT_TRUE(wreck->gameObject().activeSelf());
+    EXPECT_GT(engine::Vector3::Distance(crate->position(), before), 1.0f) << "the blast throws the crate";
+}
+
 // A level that gives the rig a path of its own: while aiming, the gunner rides it round the
 // camp with his sight on its heart; back in third person the ride stops. A level without one
 // leaves the rig at the helicopter, without complaint.
