@@ -23,6 +23,7 @@
 #include "core/startup/AppManager.h"
 #include "core/startup/GameBootstrap.h"
 #include "core/startup/SplashUIManager.h"
+#include "core/util/ObjectPool.h"
 #include "core/ui/SplashUIModule.h"
 #include "core/ui/UIModule.h"
 #include "economy/inventory/CoinsManager.h"
@@ -44,6 +45,7 @@
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
+#include "gameplay/tutorial/TutorialManager.h"
 #include "gameplay/weapons/ZoomControl.h"
 #include "progression/map/MissionBoxManager.h"
 #include "progression/rank/RankManager.h"
@@ -225,6 +227,8 @@ private:
         Controls::ZoomControl::ResetForTests();
         Controller::EnemyCarController::ResetForTests();
         Managers::EnemyManager::ResetForTests();
+        Managers::TutorialManager::ResetForTests();
+        Utilities::ObjectPool::ResetForTests();
         sdk::ResetSimulationFlags();
         engine::Application::Reset();
         engine::log::ResetErrorCount();
