@@ -1,10 +1,12 @@
 // Every level of the game won by the test pilot through the real program: start-up, the splash,
 // the game scene at the level's index, the level played cover by cover with the finger alone,
-// the victory popup, the level map, and the next level loaded from the map's continue. One case
-// per level, ordered ones then looped ones, as the level manager lists them in the content.
+// the kill cam filming each sniper and grenade shot, the victory popup, the level map, and the
+// next level loaded from the map's continue. One case per level, ordered ones then looped ones,
+// as the level manager lists them in the content.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "common/pilot/GamePilot.h"
@@ -41,6 +43,11 @@ TEST_P(EveryLevel, ThePilotWinsItAndTheMapLeadsToTheNextLevel) {
                             << pilot.aim().distance << " m, off by " << pilot.aim().yawError << "/"
                             << pilot.aim().pitchError << " degrees";
     EXPECT_GE(report.covers, 1);
+    // The pilot fires again only once a shot has played out, so each filmed shot is one takeover.
+    EXPECT_EQ(report.killCamShots, report.killCamWeaponShots) << "the kill cam films every sniper and grenade shot";
+    std::printf("%s: %d covers, %d shots released, %d sniper/grenade, %d filmed, %d slow-motion frames\n",
+                level.name.c_str(), report.covers, report.shots, report.killCamWeaponShots, report.killCamShots,
+                report.slowMotionFrames);
     EXPECT_EQ(Datas::PlayerData::LastPlayedLevel(), level.index + 1) << "the win is saved";
 
     ASSERT_TRUE(pilot.OnToTheNextLevel(30 * kSecond)) << level.name;

@@ -57,6 +57,7 @@ struct LevelReport {
     bool lost = false;
     int covers = 0;          // aiming views opened
     int shots = 0;           // releases of the release-fire weapons
+    int killCamWeaponShots = 0;  // of them, sniper and grenade shots (the kill cam's to film)
     int killCamShots = 0;    // shots the kill cam took over
     int slowMotionFrames = 0;
     long long frames = 0;
@@ -269,6 +270,7 @@ private:
         if (ReleaseFire(gun.weaponType) && onTarget && Ready(gun) && ++settled_ > 3) {
             Lift();
             ++report_.shots;
+            if (gun.weaponType != Behaviours::WeaponType::CockpitRocket) ++report_.killCamWeaponShots;
             settled_ = 0;
         }
         if (!onTarget) settled_ = 0;
