@@ -72,6 +72,9 @@ public:
 
     explicit LevelPilot(GamePilot& game) : game_(game), input_(engine::AttachInput(*game.world)) {}
 
+    // Metres the pilot aims away from its target's chest: a careless shooter (zero: none).
+    engine::Vector3 missBy{};
+
     // Plays the level now loaded until the victory or the defeat popup can be pressed, at most
     // MAXFRAMES frames.
     LevelReport PlayLevel(int maxFrames) {
@@ -213,7 +216,7 @@ private:
             Lift();
             return;
         }
-        const engine::Vector3 point = target->bounds().center;
+        const engine::Vector3 point = target->bounds().center + missBy;
         const bool arc = Lobbed(gun);
         const engine::Vector3 wanted = arc ? ArcDirection(from, point) : (point - from).normalized();
 
