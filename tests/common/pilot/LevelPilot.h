@@ -225,7 +225,9 @@ private:
         const engine::Quaternion base =
             (aimParent ? aimParent->rotation() : engine::Quaternion::identity) * look.originalRotation;
         const engine::Vector3 local = engine::Quaternion::Inverse(base) * wanted;
-        const engine::Vector3 nowLocal = engine::Quaternion::Inverse(base) * muzzle->forward();
+        // The gun's own axis, not the muzzle's: the firing animation shakes the muzzle, and the
+        // pilot aims the gun as a whole, as one aims through the sights.
+        const engine::Vector3 nowLocal = engine::Quaternion::Inverse(base) * gun.transform().forward();
         const float wantYaw = engine::Mathf::Rad2Deg * std::atan2(local.x, local.z);
         const float wantPitch = engine::Mathf::Rad2Deg * std::asin(std::clamp(local.y, -1.0f, 1.0f));
         // The muzzle's own offset from the aim object's forward, corrected for.
@@ -291,8 +293,10 @@ private:
         return point ? &point->transform() : nullptr;
     }
 
-    // The chest of the live enemy easiest to reach: in plain sight first, then the nearest in
-    // angle; the current one is kept while it lives.
+    // The chest of the live enemy easiest to reach: in plain sight first, then the nearest; the
+    // current one is kept while it lives, unless the pilot has worked on it for kGiveUpFrames
+    // (out of the rig's reach, or always behind something): then the others come first for a
+    // while.
     const engine::Collider* PickTarget(Managers::EnemyManager& enemies, const engine::Vector3& from) {
         const engine::Collider* best = nullptr;
         float bestScore = 1e9f;
@@ -306,9 +310,17 @@ private:
             const bool seen = InSight(*enemy, from, chest->bounds().center);
             if (!seen) score += 1000.0f;
             if (enemy == current_) score -= 50.0f;
+            if (enemy == givenUp_ && report_.frames < givenUpUntil_) score += 500.0f;
             if (score < bestScore) bestScore = score, best = chest, targetInSight_ = seen;
         }
-        current_ = best ? Owner(*best, enemies) : nullptr;
+        engine::GameObject* owner = best ? Owner(*best, enemies) : nullptr;
+        framesOnTarget_ = owner == current_ ? framesOnTarget_ + 1 : 0;
+        current_ = owner;
+        if (framesOnTarget_ > kGiveUpFrames) {
+            givenUp_ = current_;
+            givenUpUntil_ = report_.frames + kGiveUpFrames;
+            framesOnTarget_ = 0;
+        }
         return best;
     }
     static engine::GameObject* Owner(const engine::Collider& zone, Managers::EnemyManager& enemies) {
@@ -400,6 +412,7 @@ private:
     static constexpr int kPlayerLayer = 26;
     static constexpr int kHitZoneLayer = 3;
     static constexpr int kRegripFrames = 60;
+    static constexpr int kGiveUpFrames = 240;
     static constexpr int kSecond = 60;
     // The launcher's muzzle velocity at the game's fixed bullet scale (60 x 62 / 60).
     static constexpr float kGrenadeSpeed = 62.0f;
@@ -414,6 +427,9 @@ private:
     int settled_ = 0;
     int heldFrames_ = 0;
     engine::GameObject* current_ = nullptr;
+    engine::GameObject* givenUp_ = nullptr;
+    long long givenUpUntil_ = 0;
+    int framesOnTarget_ = 0;
     bool targetInSight_ = false;
     AimState aim_;
 
