@@ -87,6 +87,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::exit(2);
     }
     MakeContentRoot(real);
+    std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(g_root, ec);
+    });
     engine::Content::SetRoot(g_root);
     Managers::RegisterGameTypes(engine::Registry::Instance());
     return 0;

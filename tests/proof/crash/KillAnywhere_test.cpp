@@ -26,6 +26,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -212,28 +213,25 @@ PurchaseState Restart(const std::string& data) {
     return s;
 }
 
-// The child: starts the game over DATA, buys the pack again and again, and dies at frame KILLAT.
-[[noreturn]] void BuyAndDie(const std::string& data, int killAt) {
+// The child: starts the game over DATA and buys the pack again and again until it is killed.
+[[noreturn]] void BuyUntilKilled(const std::string& data) {
     GamePilot pilot(data);
     if (!pilot.Boot() || !pilot.PlayToGame(30 * 60)) ::_exit(3);
     for (int frame = 0;; ++frame) {
-        if (frame == killAt) {
-            std::raise(SIGKILL);
-            ::_exit(4);
-        }
         if (frame % 45 == 0 && Controller::IApController::instance && Controller::IApController::instance->IsInitialized())
             Controller::IApController::instance->BuyProductID(kProduct);
         pilot.Step();
     }
 }
 
-// The game's own start-up in this process (the pilot boots it as the program does), so purchases
-// can be bought without a person: killed at a random frame while buying, then started again.
+// The game's own start-up in a child of this process (the pilot boots it as the program does),
+// so purchases can be bought without a person: killed from outside at a random moment while
+// buying (anywhere inside a frame, a grant's steps included), then started again.
 TEST_F(KillAnywhere, PurchasesAreGrantedExactlyOnce) {
     const std::string data = temp.Sub("buyer");
     fs::create_directories(data);
     const int startDiamonds = Restart(data).diamonds;
-    std::uniform_int_distribution<int> killAt(0, 12 * 60);
+    std::uniform_int_distribution<int> killAfterMs(100, 2500);
     std::size_t finishedSoFar = 0;
     int leftInTheMiddle = 0;
     for (int run = 0; run < kPurchaseKills; ++run) {
@@ -241,7 +239,9 @@ TEST_F(KillAnywhere, PurchasesAreGrantedExactlyOnce) {
         std::fflush(nullptr);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) BuyAndDie(data, killAt(random));
+        if (child == 0) BuyUntilKilled(data);
+        std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
+        ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child exited with " << WEXITSTATUS(status);

@@ -157,5 +157,31 @@ TEST(BadContent, EachBreakGivesOneLineNamingTheFileAndPlaceAndTheGameGoesOn) {
     }
 }
 
+// Sprites are looked up when they are drawn, so a missing one shows in a drawn frame: one
+// warning naming the missing picture, a labelled placeholder in its place, and the run goes on
+// with no error.
+TEST(BadContent, AMissingSpriteIsDrawnAsAPlaceholderWithOneWarning) {
+    engine::TempDir temp("hoverfire-bad-sprite");
+    const fs::path root = temp.Sub("content");
+    fs::copy(SourceContent(), root, fs::copy_options::recursive);
+    // The top bar shows over the first level, with its coin icon.
+    ASSERT_TRUE(ReplaceFirst(root, "UI/Hud/TopBar.json", R"re("sprite": "Icons/Coin")re", R"("sprite": "Icons/NoSuchCoin")"));
+    RunningProgram run({"--headless", "--frames", "900", "--data-dir", temp.Sub("data"), kNoNetwork, "--screenshot",
+                        temp.Sub("frame.png")},
+                       {"HF_CONTENT_DIR=" + root.string()});
+    const int status = run.Wait();
+    ASSERT_TRUE(WIFEXITED(status)) << run.output();
+    EXPECT_EQ(WEXITSTATUS(status), 0) << run.output();
+    EXPECT_TRUE(ErrorLines(run.output()).empty()) << run.output();
+    EXPECT_TRUE(fs::exists(temp.Sub("frame.png")));
+    std::vector<std::string> lines;
+    std::istringstream output(run.output());
+    for (std::string line; std::getline(output, line);)
+        if (line.find("Icons/NoSuchCoin") != std::string::npos) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u) << run.output();
+    EXPECT_NE(lines[0].find("[warning]"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("content/sprites/Icons/NoSuchCoin.png"), std::string::npos) << lines[0];
+}
+
 }  // namespace
 }  // namespace hf::test::proof
