@@ -359,7 +359,7 @@ def level_map(slots=10):
     root = Node("LevelMap", [stretch()], active=False)
     root.add(Node("Backdrop", [stretch(), img("#8EC9E8")]))
     scroll = root.add(Node("Scroll", [rt((0, 0), (1000, 0), (0.5, 0), (0.5, 1))]))
-    viewport = scroll.add(Node("Viewport", [stretch(), img("#FFFFFF01")]))
+    viewport = scroll.add(Node("Viewport", [stretch(), img("#FFFFFF01"), {"type": "UI.RectMask"}]))
     content_h = 3000
     content = viewport.add(Node("Map", [rt((0, 0), (1000, content_h), (0.5, 0), (0.5, 0), (0.5, 0)),
                                         img("#FFFFFF" if MAPART else "#7A9A4E", mapsprite("Background"))]))

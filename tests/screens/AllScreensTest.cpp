@@ -1,0 +1,149 @@
+// Every screen and popup of the game and a frame of every level, drawn by the real program in a
+// hidden 1280 x 720 window (a private Xvfb with the software renderer when there is no display),
+// each checked for a blank picture, placeholders and texts that overflow their boxes
+// (ScreenCheck.h). The screens come from the two scenes' screen registries and the levels from
+// the level manager's lists, so screens and levels added later are covered without a change here.
+//
+// HF_SCREENSHOT_DIR=<folder> keeps every picture there, named after its screen or level.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/pilot/GamePilot.h"
+#include "core/data/PlayerData.h"
+#include "core/flow/UIManager.h"
+#include "core/ui/SplashUIModule.h"
+#include "core/ui/UIModule.h"
+#include "core/ui/View.h"
+#include "core/ui/ViewModel.h"
+#include "engine/window/VirtualDisplay.h"
+#include "engine/window/Window.h"
+#include "engine/window/WindowFixture.h"
+#include "gameplay/levels/LevelManager.h"
+#include "gameplay/player/PlayerController.h"
+#include "screens/ScreenCheck.h"
+
+namespace hf::test::screens {
+namespace {
+
+using Kalmora::Core::ViewModel;
+
+// The type's name without its namespace ("ViewModels.ShopViewModel" is "ShopViewModel").
+std::string ShortName(const engine::Component& c) {
+    const std::string full = c.TypeName();
+    const auto dot = full.find_last_of(".:");
+    return dot == std::string::npos ? full : full.substr(dot + 1);
+}
+
+class AllScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        HF_REQUIRE_DISPLAY();
+        engine::WindowOptions options;
+        options.width = 1280;
+        options.height = 720;
+        options.hidden = true;
+        options.vsync = false;
+        ASSERT_TRUE(window.Open(options)) << "the window did not open";
+        ASSERT_TRUE(pilot.Boot());
+        pilot.ConsentGivenEarlier();
+    }
+    void TearDown() override {
+        if (window.isOpen()) window.Close();
+    }
+
+    // Two frames drawn (the second one shows a settled layout), then the checks.
+    void Draw(const std::string& name, std::size_t minimumColours = 12) {
+        window.RenderFrame(*pilot.world);
+        window.RenderFrame(*pilot.world);
+        CheckPicture(*pilot.world, window.Capture(), name, minimumColours);
+    }
+
+    // Opens the screen, lets its transition end (screens animate in real time), draws and checks
+    // it, and closes it again.
+    void OpenDrawClose(ViewModel<>& vm, const std::string& name) {
+        vm.Open();
+        pilot.Frames(90);
+        Draw(name);
+        vm.Close();
+        pilot.Frames(90);
+    }
+
+    engine::Window window;
+    GamePilot pilot;
+};
+
+TEST_F(AllScreensTest, EverySplashScreenIsDrawnWhole) {
+    pilot.Step();
+    auto module = Kalmora::Core::SplashUIModule::Instance();
+    ASSERT_TRUE(module);
+    ASSERT_FALSE(module->viewModels.empty());
+    Draw("Splash");
+    for (const auto& entry : module->viewModels) {
+        ViewModel<>* vm = entry.get();
+        ASSERT_NE(vm, nullptr) << "an empty entry in the splash registry";
+        ASSERT_EQ(pilot.scene(), "Init") << "the splash ended before " << ShortName(*vm) << " was drawn";
+        OpenDrawClose(*vm, "Splash_" + ShortName(*vm));
+    }
+}
+
+TEST_F(AllScreensTest, EveryScreenAndPopupOfTheGameIsDrawnWhole) {
+    ASSERT_TRUE(pilot.PlayToGame(20 * 60));
+    pilot.Frames(30);
+    auto module = Kalmora::Core::UIModule::Instance();
+    ASSERT_TRUE(module);
+    ASSERT_GE(module->viewModels.size(), 10u) << "the game scene lists its screens";
+    std::set<std::string> drawn;
+    for (const auto& entry : module->viewModels) {
+        ViewModel<>* vm = entry.get();
+        ASSERT_NE(vm, nullptr) << "an empty entry in the game's registry";
+        const std::string name = ShortName(*vm);
+        EXPECT_TRUE(drawn.insert(name).second) << name << " is listed twice";
+        OpenDrawClose(*vm, name);
+    }
+    // The level map is shown by the screen manager rather than through the registry.
+    auto ui = Managers::UIManager::Instance();
+    ASSERT_TRUE(ui);
+    ui->ShowMap([] {});
+    pilot.Frames(90);
+    Draw("LevelMap");
+    ui->HideMap();
+    pilot.Frames(30);
+}
+
+// Each level as the player first sees it: loaded by the level manager as the game loads it, the
+// helicopter on its way to (or at) its first cover in third person, the top bar over it.
+TEST_F(AllScreensTest, AFrameOfEveryOrderedAndLoopedLevelIsDrawnWhole) {
+    ASSERT_TRUE(pilot.PlayToGame(20 * 60));
+    auto manager = Managers::LevelManager::Instance();
+    auto game = Managers::GameManager::Instance();
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(game);
+    ASSERT_FALSE(manager->levelNameList.empty());
+    // The index of each level's first appearance: the ordered ones in order, then the looped
+    // ones as the looped pick reaches them.
+    std::vector<std::pair<int, std::string>> levels;
+    std::set<std::string> seen;
+    const int ordered = static_cast<int>(manager->levelNameList.size());
+    const std::size_t wanted = manager->levelNameList.size() + manager->loopedLevelNameList.size();
+    for (int index = 0; index < ordered + 50 * static_cast<int>(wanted) && seen.size() < wanted; ++index) {
+        const std::string name = manager->LevelNameFor(index);
+        if (seen.insert(name).second) levels.emplace_back(index, name);
+    }
+    for (const std::string& looped : manager->loopedLevelNameList)
+        EXPECT_TRUE(seen.contains(looped)) << "the looped level " << looped << " is never picked";
+
+    for (const auto& [index, name] : levels) {
+        Datas::PlayerData::SetLastPlayedLevel(index);
+        game->RetryGame();
+        pilot.Frames(240);
+        ASSERT_TRUE(manager->CurrentLevel) << name << " did not load";
+        Draw("Level_" + std::to_string(index + 1) + "_" + name, 40);
+    }
+}
+
+}  // namespace
+}  // namespace hf::test::screens

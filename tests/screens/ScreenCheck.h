@@ -1,0 +1,167 @@
+#pragma once
+// What every picture of the game must pass, read from the world and from the picture itself:
+//  - it is not blank: a composed picture has many colours;
+//  - it shows no placeholder: no magenta box of a missing sprite or checks of a missing texture
+//    (the window draws both in pure magenta, which a lit surface keeps as a purple hue), and
+//    every shown image names a sprite that exists, every raw image a picture that exists;
+//  - every shown text fits its rectangle and the screen, by the text layout's own glyph boxes
+//    (the window's font metrics), not by reading pixels.
+// With HF_SCREENSHOT_DIR=<folder> set, every picture is also written there as <name>.png.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/data/Content.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/window/Screenshot.h"
+#include "engine/window/Sprite.h"
+
+namespace hf::test::screens {
+
+// Writes SHOT as <HF_SCREENSHOT_DIR>/<NAME>.png when the variable is set.
+inline void Keep(const engine::Screenshot& shot, const std::string& name) {
+    const char* dir = std::getenv("HF_SCREENSHOT_DIR");
+    if (!dir || !*dir) return;
+    std::filesystem::create_directories(dir);
+    shot.SavePng(std::string(dir) + "/" + name + ".png");
+}
+
+// Distinct colours at 5 bits a channel.
+inline std::size_t ColourCount(const engine::Screenshot& shot) {
+    std::set<unsigned> colours;
+    for (const auto& c : shot.pixels) colours.insert((c.r / 8u) << 10 | (c.g / 8u) << 5 | (c.b / 8u));
+    return colours.size();
+}
+
+// Pixels of the placeholders' magenta, lit or not: red and blue alike and strong, green nearly
+// absent.
+inline std::size_t MagentaCount(const engine::Screenshot& shot) {
+    std::size_t n = 0;
+    for (const auto& c : shot.pixels) {
+        const int r = c.r, g = c.g, b = c.b;
+        if (r > 90 && b > 90 && g * 5 < r && g * 5 < b && std::abs(r - b) * 5 < std::max(r, b)) ++n;
+    }
+    return n;
+}
+
+// Whether the picture a raw image names exists: a render target, or a picture file below the
+// content's sprites or textures.
+inline bool PictureExists(const std::string& texture) {
+    if (texture.rfind(engine::Textures::kRenderTexturePrefix, 0) == 0) return true;
+    if (engine::Sprite::Find(texture)) return true;
+    const std::filesystem::path root(engine::Content::Root());
+    for (const char* folder : {"sprites", "textures"})
+        for (const char* ext : {".png", ".jpg"})
+            if (std::filesystem::exists(root / folder / (texture + ext))) return true;
+    return false;
+}
+
+// Where a UI element lies on the screen, in pixels from the bottom left.
+inline engine::Rect RectOnScreen(const engine::Component& c) {
+    const auto* rect = c.gameObject().GetComponent<engine::ui::RectTransform>();
+    return rect ? rect->screenRect() : engine::Rect{};
+}
+
+inline bool Shown(const engine::ui::Graphic& g) {
+    return g.enabled() && g.gameObject().activeInHierarchy() && g.drawColor().a > 0.01f;
+}
+
+inline std::string PathOf(const engine::GameObject& go) {
+    std::string path = go.name();
+    for (const engine::Transform* t = go.transform().parent(); t; t = t->parent())
+        path = t->gameObject().name() + "/" + path;
+    return path;
+}
+
+// A text whose laid-out glyphs leave its rectangle (by more than a unit of slack), or "".
+inline std::string Overflow(const engine::ui::Label& label) {
+    if (label.plainText().empty()) return {};
+    const auto* rect = label.gameObject().GetComponent<engine::ui::RectTransform>();
+    if (!rect) return {};
+    const engine::Rect box = rect->rect();
+    for (const engine::ui::GlyphBox& glyph : label.glyphs()) {
+        if (glyph.codepoint == U' ') continue;
+        const engine::Rect& g = glyph.box;
+        if (g.x < box.x - 1.0f || g.x + g.width > box.x + box.width + 1.0f || g.y < box.y - 1.0f ||
+            g.y + g.height > box.y + box.height + 1.0f)
+            return "the text \"" + label.plainText() + "\" of " + PathOf(label.gameObject()) + " overflows its " +
+                   std::to_string(static_cast<int>(box.width)) + " x " + std::to_string(static_cast<int>(box.height)) +
+                   " box";
+    }
+    return {};
+}
+
+// A text whose glyphs run past the edge of a WIDTH x HEIGHT screen, or "". The glyph boxes are
+// mapped from the label's rectangle onto its place on the screen; glyphs that a mask above the
+// label clips away are not drawn and do not count (the pins of a scrolled map).
+inline std::string OffScreen(const engine::ui::Label& label, int width, int height) {
+    if (label.plainText().empty()) return {};
+    const auto* rect = label.gameObject().GetComponent<engine::ui::RectTransform>();
+    if (!rect) return {};
+    std::vector<engine::Rect> masks;
+    for (const engine::Transform* t = label.transform().parent(); t; t = t->parent()) {
+        const auto* mask = t->gameObject().GetComponent<engine::ui::RectMask>();
+        if (mask && mask->enabled())
+            if (const auto* maskRect = t->gameObject().GetComponent<engine::ui::RectTransform>())
+                masks.push_back(maskRect->screenRect());
+    }
+    auto clipped = [&](float left, float bottom, float right, float top) {
+        for (const engine::Rect& m : masks)
+            if (right <= m.x || left >= m.x + m.width || top <= m.y || bottom >= m.y + m.height) return true;
+        return false;
+    };
+    const engine::Rect box = rect->rect();
+    const engine::Rect screen = rect->screenRect();
+    if (box.width <= 0.0f || box.height <= 0.0f) return {};
+    const float sx = screen.width / box.width, sy = screen.height / box.height;
+    for (const engine::ui::GlyphBox& glyph : label.glyphs()) {
+        if (glyph.codepoint == U' ') continue;
+        const float left = screen.x + (glyph.box.x - box.x) * sx;
+        const float bottom = screen.y + (glyph.box.y - box.y) * sy;
+        const float right = left + glyph.box.width * sx, top = bottom + glyph.box.height * sy;
+        if (clipped(left, bottom, right, top)) continue;
+        if (left < -1.0f || bottom < -1.0f || right > static_cast<float>(width) + 1.0f ||
+            top > static_cast<float>(height) + 1.0f)
+            return "the text \"" + label.plainText() + "\" of " + PathOf(label.gameObject()) +
+                   " runs past the edge of the screen";
+    }
+    return {};
+}
+
+// Every check above on SHOT and on what the world shows, each failure naming the picture.
+inline void CheckPicture(engine::World& world, const engine::Screenshot& shot, const std::string& name,
+                         std::size_t minimumColours = 12) {
+    Keep(shot, name);
+    ASSERT_FALSE(shot.empty()) << name << ": nothing was drawn";
+    EXPECT_GE(ColourCount(shot), minimumColours) << name << ": the picture is blank";
+    EXPECT_LE(MagentaCount(shot), shot.pixels.size() / 2000) << name << ": a placeholder is drawn";
+    for (auto* image : world.FindObjectsOfType<engine::ui::Image>()) {
+        if (!Shown(*image) || image->sprite.empty()) continue;
+        EXPECT_NE(engine::Sprite::Find(image->sprite), nullptr)
+            << name << ": " << PathOf(image->gameObject()) << " shows the missing sprite " << image->sprite;
+    }
+    for (auto* raw : world.FindObjectsOfType<engine::ui::RawImage>()) {
+        if (!Shown(*raw) || raw->texture.empty()) continue;
+        EXPECT_TRUE(PictureExists(raw->texture))
+            << name << ": " << PathOf(raw->gameObject()) << " shows the missing picture " << raw->texture;
+    }
+    for (auto* label : world.FindObjectsOfType<engine::ui::Label>()) {
+        if (!Shown(*label)) continue;
+        const std::string overflow = Overflow(*label);
+        EXPECT_TRUE(overflow.empty()) << name << ": " << overflow;
+        const std::string outside = OffScreen(*label, shot.width, shot.height);
+        EXPECT_TRUE(outside.empty()) << name << ": " << outside;
+    }
+}
+
+}  // namespace hf::test::screens
