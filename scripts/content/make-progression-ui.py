@@ -428,13 +428,13 @@ def level_map(slots=10):
     noads = side("NoAds", "Icons/NoAds", 70, False, ACCENT)
     reward = side("GetReward", "Icons/Video", -100, False, GOOD)
     reward.add(text("Amount", "+10", (0, -86), (160, 40), 32, True))
-    mission_pic = hud.add(Node("CurrentMission", [rt((-100, -270), (140, 140), (1, 0.5), (1, 0.5)),
+    mission_pic = hud.add(Node("CurrentMission", [rt((-100, -290), (140, 140), (1, 0.5), (1, 0.5)),
                                                    img("#FFFFFF", "Icons/Chest", preserveAspect=True)]))
     mission_pic.comps.append({"type": "UI.Button", "targetGraphic": Ref(mission_pic, "UI.Image")})
-    mission_text = mission_pic.add(text("Text", "NEXT TARGET", (0, -90), (220, 40), 26, True))
+    mission_text = mission_pic.add(text("Text", "NEXT TARGET", (-20, -90), (220, 40), 26, True))
     badges = {n: b.add(badge("Badge", (50, 50))) for n, b in [("leader", board), ("daily", daily_b), ("mission", missions_b)]}
     def hint(name, target_y, left, msg):
-        h = hud.add(Node(name, [rt((290 if left else -290, target_y), (380, 120), (0 if left else 1, 0.5), (0 if left else 1, 0.5)),
+        h = hud.add(Node(name, [rt((375 if left else -375, target_y), (380, 120), (0 if left else 1, 0.5), (0 if left else 1, 0.5)),
                                 img(ACCENT, ROUND, raycastTarget=False)], active=False))
         h.add(text("Text", msg, (0, 0), (360, 110), 34, True, "MiddleCenter", DARK, True))
         return h
