@@ -19,6 +19,11 @@
 #include "core/ui/UIModule.h"
 #include "core/ui/View.h"
 #include "core/ui/ViewModel.h"
+#include "core/data/ShopItemCategory.h"
+#include "core/data/WeaponItem.h"
+#include "economy/shop/ShopItemModel.h"
+#include "economy/shop/ShopManager.h"
+#include "engine/ui/Graphic.h"
 #include "engine/window/VirtualDisplay.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowFixture.h"
@@ -112,6 +117,33 @@ TEST_F(AllScreensTest, EveryScreenAndPopupOfTheGameIsDrawnWhole) {
     Draw("LevelMap");
     ui->HideMap();
     pilot.Frames(30);
+}
+
+// The aiming crosshair with the scope picture of every weapon the shop sells, as the level shows it
+// at a cover of that weapon (the sniper's scope enlarged, with its zoom steps and surround).
+TEST_F(AllScreensTest, TheCrosshairOfEveryWeaponIsDrawnWhole) {
+    ASSERT_TRUE(pilot.PlayToGame(20 * 60));
+    pilot.Frames(30);
+    auto ui = Managers::UIManager::Instance();
+    auto shop = Managers::ShopManager::Instance();
+    ASSERT_TRUE(ui && shop);
+    ASSERT_TRUE(ui->crossHair && ui->zoomCrossHairUI);
+    auto* scope = ui->crossHair->GetComponentInChildren<engine::ui::RawImage>(true);
+    ASSERT_NE(scope, nullptr) << "the crosshair holds the scope picture";
+    ASSERT_FALSE(shop->weaponItemList.empty());
+    std::set<std::string> drawn;
+    for (const Models::ShopItemModel* entry : shop->weaponItemList) {
+        const auto* weapon = entry ? dynamic_cast<const Items::WeaponItem*>(entry->Item()) : nullptr;
+        if (!weapon || weapon->weaponScope.empty() || !drawn.insert(weapon->weaponScope).second) continue;
+        const bool sniper = entry->Category() == Enumerations::ShopItemCategory::SniperGun;
+        scope->texture = weapon->weaponScope;
+        scope->transform().set_localScale(sniper ? engine::Vector3{1.5f, 1.5f, 1.5f} : engine::Vector3::one);
+        ui->crossHair->SetActive(true);
+        ui->zoomCrossHairUI->SetActive(sniper);
+        Draw("Crosshair_" + weapon->weaponScope.substr(weapon->weaponScope.find('/') + 1));
+    }
+    ui->zoomCrossHairUI->SetActive(false);
+    ui->crossHair->SetActive(false);
 }
 
 // Each level as the player first sees it: loaded by the level manager as the game loads it, the
