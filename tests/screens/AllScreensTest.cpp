@@ -43,13 +43,20 @@ std::string ShortName(const engine::Component& c) {
     return dot == std::string::npos ? full : full.substr(dot + 1);
 }
 
-class AllScreensTest : public ::testing::Test {
+// The reference shape and a wider phone screen: the canvases scale from 1920 x 1080 between
+// width and height, so a layout that fits one shape may leave the other.
+struct WindowShape {
+    int width, height;
+    const char* name;
+};
+
+class AllScreensTest : public ::testing::TestWithParam<WindowShape> {
 protected:
     void SetUp() override {
         HF_REQUIRE_DISPLAY();
         engine::WindowOptions options;
-        options.width = 1280;
-        options.height = 720;
+        options.width = GetParam().width;
+        options.height = GetParam().height;
         options.hidden = true;
         options.vsync = false;
         ASSERT_TRUE(window.Open(options)) << "the window did not open";
@@ -64,7 +71,7 @@ protected:
     void Draw(const std::string& name, std::size_t minimumColours = 12) {
         window.RenderFrame(*pilot.world);
         window.RenderFrame(*pilot.world);
-        CheckPicture(*pilot.world, window.Capture(), name, minimumColours);
+        CheckPicture(*pilot.world, window.Capture(), name + "_" + GetParam().name, minimumColours);
     }
 
     // Opens the screen, lets its transition end (screens animate in real time), draws and checks
@@ -81,7 +88,7 @@ protected:
     GamePilot pilot;
 };
 
-TEST_F(AllScreensTest, EverySplashScreenIsDrawnWhole) {
+TEST_P(AllScreensTest, EverySplashScreenIsDrawnWhole) {
     pilot.Step();
     auto module = Kalmora::Core::SplashUIModule::Instance();
     ASSERT_TRUE(module);
@@ -95,7 +102,7 @@ TEST_F(AllScreensTest, EverySplashScreenIsDrawnWhole) {
     }
 }
 
-TEST_F(AllScreensTest, EveryScreenAndPopupOfTheGameIsDrawnWhole) {
+TEST_P(AllScreensTest, EveryScreenAndPopupOfTheGameIsDrawnWhole) {
     ASSERT_TRUE(pilot.PlayToGame(20 * 60));
     pilot.Frames(30);
     auto module = Kalmora::Core::UIModule::Instance();
@@ -121,7 +128,7 @@ TEST_F(AllScreensTest, EveryScreenAndPopupOfTheGameIsDrawnWhole) {
 
 // The aiming crosshair with the scope picture of every weapon the shop sells, as the level shows it
 // at a cover of that weapon (the sniper's scope enlarged, with its zoom steps and surround).
-TEST_F(AllScreensTest, TheCrosshairOfEveryWeaponIsDrawnWhole) {
+TEST_P(AllScreensTest, TheCrosshairOfEveryWeaponIsDrawnWhole) {
     ASSERT_TRUE(pilot.PlayToGame(20 * 60));
     pilot.Frames(30);
     auto ui = Managers::UIManager::Instance();
@@ -148,7 +155,7 @@ TEST_F(AllScreensTest, TheCrosshairOfEveryWeaponIsDrawnWhole) {
 
 // Each level as the player first sees it: loaded by the level manager as the game loads it, the
 // helicopter on its way to (or at) its first cover in third person, the top bar over it.
-TEST_F(AllScreensTest, AFrameOfEveryOrderedAndLoopedLevelIsDrawnWhole) {
+TEST_P(AllScreensTest, AFrameOfEveryOrderedAndLoopedLevelIsDrawnWhole) {
     ASSERT_TRUE(pilot.PlayToGame(20 * 60));
     auto manager = Managers::LevelManager::Instance();
     auto game = Managers::GameManager::Instance();
@@ -176,6 +183,10 @@ TEST_F(AllScreensTest, AFrameOfEveryOrderedAndLoopedLevelIsDrawnWhole) {
         Draw("Level_" + std::to_string(index + 1) + "_" + name, 40);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AllScreensTest,
+                         ::testing::Values(WindowShape{1280, 720, "16x9"}, WindowShape{1560, 720, "19x9"}),
+                         [](const ::testing::TestParamInfo<WindowShape>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace hf::test::screens

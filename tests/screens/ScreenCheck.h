@@ -5,7 +5,8 @@
 //    (the window draws both in pure magenta, which a lit surface keeps as a purple hue), and
 //    every shown image names a sprite that exists, every raw image a picture that exists;
 //  - every shown text fits its rectangle and the screen and runs under no button of its screen,
-//    by the text layout's own glyph boxes (the window's font metrics), not by reading pixels.
+//    by the text layout's own glyph boxes (the window's font metrics), not by reading pixels;
+//  - no shown button is cut by the edge of the screen.
 // With HF_SCREENSHOT_DIR=<folder> set, every picture is also written there as <name>.png.
 
 #include <gtest/gtest.h>
@@ -207,6 +208,20 @@ inline std::string UnderAButton(engine::World& world, const engine::ui::Label& l
     return {};
 }
 
+// A button that the screen's edge cuts (a player could not reach all of it), or "". Buttons in a
+// scroll view come and go with the scrolling and do not count.
+inline std::string CutByTheEdge(const engine::ui::Selectable& button, int width, int height) {
+    const engine::GameObject& go = button.gameObject();
+    const auto* graphic = go.GetComponent<engine::ui::Graphic>();
+    if (!button.enabled() || !graphic || !Shown(*graphic) || ScrolledIn(go)) return {};
+    const engine::Rect r = RectOnScreen(button);
+    constexpr float kSlack = 2.0f;
+    if (r.x >= -kSlack && r.y >= -kSlack && r.x + r.width <= static_cast<float>(width) + kSlack &&
+        r.y + r.height <= static_cast<float>(height) + kSlack)
+        return {};
+    return "the button " + PathOf(go) + " is cut by the edge of the screen";
+}
+
 // Every check above on SHOT and on what the world shows, each failure naming the picture.
 inline void CheckPicture(engine::World& world, const engine::Screenshot& shot, const std::string& name,
                          std::size_t minimumColours = 12) {
@@ -223,6 +238,10 @@ inline void CheckPicture(engine::World& world, const engine::Screenshot& shot, c
         if (!Shown(*raw) || raw->texture.empty()) continue;
         EXPECT_TRUE(PictureExists(raw->texture))
             << name << ": " << PathOf(raw->gameObject()) << " shows the missing picture " << raw->texture;
+    }
+    for (auto* button : world.FindObjectsOfType<engine::ui::Selectable>()) {
+        const std::string cut = CutByTheEdge(*button, shot.width, shot.height);
+        EXPECT_TRUE(cut.empty()) << name << ": " << cut;
     }
     for (auto* label : world.FindObjectsOfType<engine::ui::Label>()) {
         if (!Shown(*label)) continue;
