@@ -127,8 +127,9 @@ TEST_P(AllScreensTest, EveryScreenAndPopupOfTheGameIsDrawnWhole) {
 }
 
 // The aiming crosshair with the scope picture of every weapon the shop sells, as the level shows it
-// at a cover of that weapon (the sniper's scope enlarged, with its zoom steps and surround).
-TEST_P(AllScreensTest, TheCrosshairOfEveryWeaponIsDrawnWhole) {
+// at a cover of that weapon (the sniper's scope enlarged, with its zoom steps and surround), and
+// the hints of the flight.
+TEST_P(AllScreensTest, TheHudOfEveryWeaponAndOfTheFlightIsDrawnWhole) {
     ASSERT_TRUE(pilot.PlayToGame(20 * 60));
     pilot.Frames(30);
     auto ui = Managers::UIManager::Instance();
@@ -151,6 +152,14 @@ TEST_P(AllScreensTest, TheCrosshairOfEveryWeaponIsDrawnWhole) {
     }
     ui->zoomCrossHairUI->SetActive(false);
     ui->crossHair->SetActive(false);
+
+    // The flight's skip button and the hint to tap, which the game shows over the level.
+    ASSERT_TRUE(ui->skipButton && ui->tapToPlay && ui->InGamePanel);
+    ui->skipButton->gameObject().SetActive(true);
+    ui->tapToPlay->SetActive(true);
+    Draw("SkipAndTapHint");
+    ui->skipButton->gameObject().SetActive(false);
+    ui->tapToPlay->SetActive(false);
 }
 
 // Each level as the player first sees it: loaded by the level manager as the game loads it, the
