@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <typeindex>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,8 @@
 #include "economy/shop/ShopItemModel.h"
 #include "economy/shop/ShopManager.h"
 #include "engine/ui/Graphic.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Resources.h"
 #include "engine/window/VirtualDisplay.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowFixture.h"
@@ -124,6 +129,35 @@ TEST_P(AllScreensTest, EveryScreenAndPopupOfTheGameIsDrawnWhole) {
     Draw("LevelMap");
     ui->HideMap();
     pilot.Frames(30);
+}
+
+// Screen layouts that no scene of the game lists (a popup still to be placed, one that code makes
+// when needed): each is made over the game scene's popup canvas, initialized, opened, drawn and
+// closed, so every screen under content/UI is looked at even before a scene holds it.
+TEST_P(AllScreensTest, EveryScreenLayoutOutsideTheRegistriesIsDrawnWhole) {
+    ASSERT_TRUE(pilot.PlayToGame(20 * 60));
+    pilot.Frames(30);
+    auto module = Kalmora::Core::UIModule::Instance();
+    ASSERT_TRUE(module);
+    engine::GameObject* canvas = pilot.world->Find("Flow/PopupCanvas");
+    ASSERT_NE(canvas, nullptr);
+    const std::vector<std::string> layouts = engine::Resources::List("UI");
+    ASSERT_FALSE(layouts.empty());
+    for (const std::string& path : layouts) {
+        const engine::Template* layout = engine::Resources::LoadTemplate(path);
+        ASSERT_NE(layout, nullptr) << path;
+        engine::GameObject* screen = engine::Instantiate(*layout, &canvas->transform());
+        ASSERT_NE(screen, nullptr) << path;
+        auto* vm = screen->GetComponent<ViewModel<>>();
+        const bool listed = vm && module->vmDictionary.contains(std::type_index(typeid(*vm)));
+        if (vm && !listed) {
+            vm->Initialize();
+            std::string name = path.substr(path.find('/') + 1);
+            std::replace(name.begin(), name.end(), '/', '_');
+            OpenDrawClose(*vm, "Layout_" + name);
+        }
+        engine::DestroyImmediate(*screen);
+    }
 }
 
 // The aiming crosshair with the scope picture of every weapon the shop sells, as the level shows it
