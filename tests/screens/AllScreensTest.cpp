@@ -32,6 +32,9 @@
 #include "engine/window/VirtualDisplay.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowFixture.h"
+#include "gameplay/hud/TopBarModel.h"
+#include "gameplay/hud/TopBarView.h"
+#include "gameplay/hud/TopBarViewModel.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/player/PlayerController.h"
 #include "screens/ScreenCheck.h"
@@ -168,7 +171,8 @@ TEST_P(AllScreensTest, TheHudOfEveryWeaponAndOfTheFlightIsDrawnWhole) {
     pilot.Frames(30);
     auto ui = Managers::UIManager::Instance();
     auto shop = Managers::ShopManager::Instance();
-    ASSERT_TRUE(ui && shop);
+    auto module = Kalmora::Core::UIModule::Instance();
+    ASSERT_TRUE(ui && shop && module);
     ASSERT_TRUE(ui->crossHair && ui->zoomCrossHairUI);
     auto* scope = ui->crossHair->GetComponentInChildren<engine::ui::RawImage>(true);
     ASSERT_NE(scope, nullptr) << "the crosshair holds the scope picture";
@@ -194,6 +198,29 @@ TEST_P(AllScreensTest, TheHudOfEveryWeaponAndOfTheFlightIsDrawnWhole) {
     Draw("SkipAndTapHint");
     ui->skipButton->gameObject().SetActive(false);
     ui->tapToPlay->SetActive(false);
+
+    // The top bar while aiming: the clip block, the hit marker, the edge-turn lines and the
+    // vision label, with the largest figures a level gives them.
+    auto bar = module->Get<ViewModels::TopBarViewModel>();
+    ASSERT_TRUE(bar && bar->Model() && bar->View());
+    Models::TopBarModel& m = *bar->Model();
+    if (engine::GameObject* clip = bar->View()->ClipObj()) clip->SetActive(true);
+    m.Bullet.set_Value(300);
+    m.Money.set_Value(9999999);
+    m.Diamond.set_Value(999999);
+    m.Level.set_Value(999);
+    m.Shoot.set_Value(true);
+    m.LeftTouchLine.set_Value(true);
+    m.RightTouchLine.set_Value(true);
+    m.VisionButtonState.set_Value(true);
+    m.VisionText.set_Value("THERMAL");
+    pilot.Frames(240);  // the counters roll up to their figures
+    Draw("TopBarAiming");
+    m.Shoot.set_Value(false);
+    m.LeftTouchLine.set_Value(false);
+    m.RightTouchLine.set_Value(false);
+    m.VisionButtonState.set_Value(false);
+    if (engine::GameObject* clip = bar->View()->ClipObj()) clip->SetActive(false);
 }
 
 // Each level as the player first sees it: loaded by the level manager as the game loads it, the
