@@ -112,6 +112,10 @@ TEST_P(AllScreensTest, EverySplashScreenIsDrawnWhole) {
 
 TEST_P(AllScreensTest, EveryScreenAndPopupOfTheGameIsDrawnWhole) {
     ASSERT_TRUE(pilot.PlayToGame(20 * 60));
+    // A long-time player's purse: the screens that show it must hold seven-digit coin and
+    // six-digit diamond figures.
+    Datas::PlayerData::SetCoin(9999999);
+    Datas::PlayerData::SetDiamond(999999);
     pilot.Frames(30);
     auto module = Kalmora::Core::UIModule::Instance();
     ASSERT_TRUE(module);
