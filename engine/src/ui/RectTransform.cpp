@@ -54,16 +54,16 @@ Rect RectTransform::RawParentRect() const {
     return p ? p->RawRect() : Rect();
 }
 
-Rect RectTransform::RawRect() const {
-    const Rect p = RawParentRect();
-    const Vector2 size = (anchorMax_ - anchorMin_) * p.size() + sizeDelta_;
+Rect RectTransform::RawRect() const { return RectIn(RawParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& parentRect) const {
+    const Vector2 size = (anchorMax_ - anchorMin_) * parentRect.size() + sizeDelta_;
     return Rect(-(pivot_ * size), size);
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    const Rect p = RawParentRect();
+Vector2 RectTransform::AnchorReferenceIn(const Rect& parentRect) const {
     const Vector2 a = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
-    return p.min() + p.size() * a;
+    return parentRect.min() + parentRect.size() * a;
 }
 
 void RectTransform::SyncRootCanvas() const {
@@ -72,10 +72,12 @@ void RectTransform::SyncRootCanvas() const {
 
 // The anchored position is the element's own value; the local position follows it unless
 // someone wrote the local position since it was last placed (then that write wins).
-void RectTransform::Resolve() const {
+void RectTransform::Resolve() const { ResolveIn(RawParentRect()); }
+
+void RectTransform::ResolveIn(const Rect& parentRect) const {
     const Vector3 local = localPosition();
     const Vector2 lp = XY(local);
-    const Vector2 ref = AnchorReference();
+    const Vector2 ref = AnchorReferenceIn(parentRect);
     if (!placedValid_ || !Same(lp, placed_)) {
         anchored_ = lp - ref;
         placed_ = lp;
@@ -88,10 +90,16 @@ void RectTransform::Resolve() const {
     placed_ = want;
 }
 
-void RectTransform::ResolveTree(RectTransform& rt) {
-    rt.Resolve();
+void RectTransform::ResolveTree(RectTransform& rt) { ResolveTreeIn(rt, rt.RawParentRect()); }
+
+// A rectangle depends only on its parent's rectangle and its own anchors, pivot and size, never on
+// positions, so each level's rectangle is computed once and handed down: the walk costs the number
+// of elements, not elements times depth.
+void RectTransform::ResolveTreeIn(RectTransform& rt, const Rect& parentRect) {
+    rt.ResolveIn(parentRect);
+    const Rect own = rt.RectIn(parentRect);
     for (std::size_t i = 0; i < rt.children().size(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(rt.children()[i])) ResolveTree(*child);
+        if (auto* child = dynamic_cast<RectTransform*>(rt.children()[i])) ResolveTreeIn(*child, own);
 }
 
 void RectTransform::ResolveSubtree() {

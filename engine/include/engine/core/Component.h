@@ -91,9 +91,12 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The per-frame hooks' empty defaults note that the component does not override them, so the
+    // frame loop skips the component in that phase from then on (an override never reaches them;
+    // an override must not call them).
+    virtual void FixedUpdate() { noTick_ |= kNoFixedUpdate; }
+    virtual void Update() { noTick_ |= kNoUpdate; }
+    virtual void LateUpdate() { noTick_ |= kNoLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -127,6 +130,11 @@ private:
     bool destroying_ = false;
     // Transforms and other passive parts get no per-frame calls.
     bool passive_ = false;
+    // Per-frame phases whose hook this component's type leaves at the default (see FixedUpdate).
+    static constexpr unsigned char kNoFixedUpdate = 1;
+    static constexpr unsigned char kNoUpdate = 2;
+    static constexpr unsigned char kNoLateUpdate = 4;
+    unsigned char noTick_ = 0;
 };
 
 namespace detail {

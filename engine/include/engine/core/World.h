@@ -261,7 +261,7 @@ private:
     void RunEndOfFrame();
     void RunDestruction();
     template <class F>
-    void ForEachTicking(F&& f);
+    void ForEachTicking(unsigned char skip, F&& f);
     void CompactRegistries();
 
     // Lifecycle machinery.

@@ -116,7 +116,11 @@ private:
 
     // Picks up a direct write of the local position, or follows the anchor reference.
     void Resolve() const;
-    Vector2 AnchorReference() const;
+    // The same with the parent's rectangle already known.
+    void ResolveIn(const Rect& parentRect) const;
+    Vector2 AnchorReferenceIn(const Rect& parentRect) const;
+    // This element's rect() inside a parent of rectangle PARENTRECT.
+    Rect RectIn(const Rect& parentRect) const;
     // Geometry without bringing the root canvas up to date first.
     Rect RawRect() const;
     Rect RawParentRect() const;
@@ -127,6 +131,7 @@ private:
     template <class F>
     void ChangeGeometry(F&& change);
     static void ResolveTree(RectTransform& rt);
+    static void ResolveTreeIn(RectTransform& rt, const Rect& parentRect);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

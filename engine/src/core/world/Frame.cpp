@@ -151,30 +151,33 @@ void World::RunFixedStep() {
     time_.fixedTime += dt;
     time_.fixedUnscaledDeltaTime = dt / time_.timeScale;
     CallSystems(systems_, [this](WorldSystem& s) { s.OnFixedStepBegin(*this); });
-    ForEachTicking([this](Component& c) { Guard(c, &Component::FixedUpdate); });
+    ForEachTicking(Component::kNoFixedUpdate, [this](Component& c) { Guard(c, &Component::FixedUpdate); });
     routines_->RunFixedPhase();
     CallSystems(systems_, [this, dt](WorldSystem& s) { s.OnPhysicsStep(*this, dt); });
     time_.inFixedTimeStep = false;
 }
 
 // Per-frame callbacks reach components created before the phase began that have started, are
-// enabled and sit on an active object. Holes left by destruction are skipped.
+// enabled and sit on an active object. Holes left by destruction are skipped, and so are
+// components whose type has no hook for the phase (SKIP, learnt from the first call).
 template <class F>
-void World::ForEachTicking(F&& f) {
+void World::ForEachTicking(unsigned char skip, F&& f) {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (!c || c->passive_ || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+        if (!c || c->passive_ || (c->noTick_ & skip) || !c->started_ || !c->enabled_ ||
+            !c->gameObject_->activeInHierarchy_)
+            continue;
         f(*c);
     }
 }
 
 void World::RunUpdate() {
-    ForEachTicking([this](Component& c) { Guard(c, &Component::Update); });
+    ForEachTicking(Component::kNoUpdate, [this](Component& c) { Guard(c, &Component::Update); });
 }
 
 void World::RunLateUpdate() {
-    ForEachTicking([this](Component& c) { Guard(c, &Component::LateUpdate); });
+    ForEachTicking(Component::kNoLateUpdate, [this](Component& c) { Guard(c, &Component::LateUpdate); });
     CallSystems(systems_, [this](WorldSystem& s) { s.OnLateUpdate(*this); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
@@ -17,12 +18,12 @@ constexpr int kSweepInterval = 300;
 
 }  // namespace
 
-GlRenderer::GlRenderer() : atlas_(fonts_), scene_(cache_), ui_(cache_, fonts_, atlas_) {}
+GlRenderer::GlRenderer() : atlas_(fonts_), scene_(cache_), effects_(cache_), ui_(cache_, fonts_, atlas_) {}
 
 GlRenderer::~GlRenderer() { FreeTarget(screen_); }
 
 bool GlRenderer::Init(std::string& error) {
-    if (!scene_.Init(error) || !ui_.Init(error)) return false;
+    if (!scene_.Init(error) || !effects_.Init(error) || !ui_.Init(error)) return false;
     CheckErrors();
     return true;
 }
@@ -49,6 +50,7 @@ void GlRenderer::DrawWorld(World& world, int width, int height) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
+    const std::vector<const ImageEffect*> screenEffects = ImageEffect::ScreenEffects(world);
     for (const CameraView& view : scene.cameras) {
         if (view.target) {
             GpuTarget* target = cache_.TargetFor(*view.target);
@@ -58,6 +60,8 @@ void GlRenderer::DrawWorld(World& world, int width, int height) {
             glBindFramebuffer(GL_FRAMEBUFFER, screen_.fbo);
         }
         scene_.DrawCamera(scene, view);
+        if (view.camera)
+            effects_.Apply(scene, view, ImageEffect::EffectsFor(*view.camera, screenEffects), world.time().frameCount);
         if (view.target) view.target->MarkRendered(world.time().frameCount);
     }
 
