@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -209,12 +210,22 @@ inline std::string UnderAButton(engine::World& world, const engine::ui::Label& l
 }
 
 // A button that the screen's edge cuts (a player could not reach all of it), or "". Buttons in a
-// scroll view come and go with the scrolling and do not count.
+// scroll view come and go with the scrolling and do not count; of a button below a mask only the
+// part the mask shows counts.
 inline std::string CutByTheEdge(const engine::ui::Selectable& button, int width, int height) {
     const engine::GameObject& go = button.gameObject();
     const auto* graphic = go.GetComponent<engine::ui::Graphic>();
     if (!button.enabled() || !graphic || !Shown(*graphic) || ScrolledIn(go)) return {};
-    const engine::Rect r = RectOnScreen(button);
+    engine::Rect r = RectOnScreen(button);
+    for (const engine::Transform* t = go.transform().parent(); t; t = t->parent()) {
+        const auto* mask = t->gameObject().GetComponent<engine::ui::RectMask>();
+        if (!mask || !mask->enabled()) continue;
+        const engine::Rect m = RectOnScreen(*mask);
+        const float left = std::max(r.x, m.x), bottom = std::max(r.y, m.y);
+        const float right = std::min(r.x + r.width, m.x + m.width), top = std::min(r.y + r.height, m.y + m.height);
+        if (right <= left || top <= bottom) return {};
+        r = engine::Rect{left, bottom, right - left, top - bottom};
+    }
     constexpr float kSlack = 2.0f;
     if (r.x >= -kSlack && r.y >= -kSlack && r.x + r.width <= static_cast<float>(width) + kSlack &&
         r.y + r.height <= static_cast<float>(height) + kSlack)
