@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <typeindex>
 #include <typeinfo>
@@ -57,6 +58,8 @@ struct WindowShape {
     int width, height;
     const char* name;
 };
+// Test names show the shape's name.
+void PrintTo(const WindowShape& shape, std::ostream* os) { *os << shape.name; }
 
 class AllScreensTest : public ::testing::TestWithParam<WindowShape> {
 protected:
