@@ -254,7 +254,8 @@ TEST_F(LevelContentTest, EveryFeatureHasALevelThatPlaysIt) {
 }
 
 // Vehicles keep to their routes: each driven car, lorry and spline vehicle moves along its track,
-// and a spline vehicle's design-time stop holds it where it is.
+// vehicles that share a route keep apart, and a spline vehicle's design-time stop holds it where
+// it is.
 TEST_F(LevelContentTest, VehiclesDriveAlongTheirRoutesAndASplineVehicleStopsOnItsEvent) {
     for (const char* name : {"Farmstead", "Convoy", "Crossroads"}) {
         Datas::PlayerData::SetLastPlayedLevel(IndexOf(name));
@@ -278,6 +279,15 @@ TEST_F(LevelContentTest, VehiclesDriveAlongTheirRoutesAndASplineVehicleStopsOnIt
             EXPECT_GT(engine::Vector3::Distance(at, v.start), 8.0f) << name << " " << v.body->name() << " drives";
             const engine::Vector3 onTrack = v.track->path.PositionAt(v.track->path.NearestDistance(at));
             EXPECT_LT(engine::Vector3::Distance(at, onTrack), 0.5f) << name << " " << v.body->name() << " keeps to its route";
+        }
+        // Vehicles sharing a route never drive into each other, over a whole round of the level.
+        for (int second = 0; second < 60; ++second) {
+            tw.Frames(60);
+            for (std::size_t a = 0; a < vehicles.size(); ++a)
+                for (std::size_t b = a + 1; b < vehicles.size(); ++b)
+                    EXPECT_GT(engine::Vector3::Distance(vehicles[a].body->position(), vehicles[b].body->position()), 8.0f)
+                        << name << ": " << vehicles[a].body->name() << " and " << vehicles[b].body->name() << " after "
+                        << second + 5 << " s";
         }
     }
 
