@@ -1,10 +1,12 @@
 // Every level of the game won by the test pilot through the real program: start-up, the splash,
 // the game scene at the level's index, the level played cover by cover with the finger alone,
-// the victory popup, the level map, and the next level loaded from the map's continue. One case
-// per level, ordered ones then looped ones, as the level manager lists them in the content.
+// the kill cam filming the sniper and grenade shots, the victory popup, the level map, and the
+// next level loaded from the map's continue. One case per level, ordered ones then looped ones,
+// as the level manager lists them in the content.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "common/pilot/GamePilot.h"
@@ -35,12 +37,19 @@ TEST_P(EveryLevel, ThePilotWinsItAndTheMapLeadsToTheNextLevel) {
     const float timeGiven = levels->Timer;
 
     LevelPilot pilot(game);
-    const LevelReport report = pilot.PlayLevel(static_cast<int>((timeGiven + 20.0f) * kSecond));
+    // Slow motion stretches the level's time over more frames: room for three times as many.
+    const LevelReport report = pilot.PlayLevel(static_cast<int>(3.0f * (timeGiven + 20.0f) * kSecond));
     ASSERT_TRUE(report.won) << level.name << ": " << (report.lost ? "lost" : "no result") << " after "
                             << report.frames << " frames; last aim: weapon " << pilot.aim().weapon << " at "
                             << pilot.aim().distance << " m, off by " << pilot.aim().yawError << "/"
                             << pilot.aim().pitchError << " degrees";
     EXPECT_GE(report.covers, 1);
+    if (report.killCamWeaponShots > 0) {
+        EXPECT_GT(report.killCamShots, 0) << "the kill cam films the sniper and grenade shots";
+    }
+    std::printf("%s: %d covers, %d shots released, %d sniper/grenade, %d filmed, %d slow-motion frames\n",
+                level.name.c_str(), report.covers, report.shots, report.killCamWeaponShots, report.killCamShots,
+                report.slowMotionFrames);
     EXPECT_EQ(Datas::PlayerData::LastPlayedLevel(), level.index + 1) << "the win is saved";
 
     ASSERT_TRUE(pilot.OnToTheNextLevel(30 * kSecond)) << level.name;

@@ -38,6 +38,7 @@
 #include "engine/data/Content.h"
 #include "engine/input/WorldInput.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/TempDir.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -94,6 +95,12 @@ public:
     bool Boot() {
         boot_ = std::make_unique<Startup::GameBootstrap>(options);
         return boot_->Boot(*world);
+    }
+
+    // Ends the run as the program does when it closes: the quit hooks save the stores.
+    void Quit() {
+        world->NotifyApplicationQuit();
+        engine::PlayerPrefs::Save();
     }
 
     const std::string& dataDir() const { return options.dataDir; }

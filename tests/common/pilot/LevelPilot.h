@@ -57,6 +57,7 @@ struct LevelReport {
     bool lost = false;
     int covers = 0;          // aiming views opened
     int shots = 0;           // releases of the release-fire weapons
+    int killCamWeaponShots = 0;  // of them, sniper and grenade shots (the kill cam's to film)
     int killCamShots = 0;    // shots the kill cam took over
     int slowMotionFrames = 0;
     long long frames = 0;
@@ -70,6 +71,9 @@ public:
     static constexpr const char* kMapContinue = "Progression/MapCanvas/LevelMap/Hud/Continue";
 
     explicit LevelPilot(GamePilot& game) : game_(game), input_(engine::AttachInput(*game.world)) {}
+
+    // Metres the pilot aims away from its target's chest: a careless shooter (zero: none).
+    engine::Vector3 missBy{};
 
     // Plays the level now loaded until the victory or the defeat popup can be pressed, at most
     // MAXFRAMES frames.
@@ -212,7 +216,7 @@ private:
             Lift();
             return;
         }
-        const engine::Vector3 point = target->bounds().center;
+        const engine::Vector3 point = target->bounds().center + missBy;
         const bool arc = Lobbed(gun);
         const engine::Vector3 wanted = arc ? ArcDirection(from, point) : (point - from).normalized();
 
@@ -221,7 +225,9 @@ private:
         const engine::Quaternion base =
             (aimParent ? aimParent->rotation() : engine::Quaternion::identity) * look.originalRotation;
         const engine::Vector3 local = engine::Quaternion::Inverse(base) * wanted;
-        const engine::Vector3 nowLocal = engine::Quaternion::Inverse(base) * muzzle->forward();
+        // The gun's own axis, not the muzzle's: the firing animation shakes the muzzle, and the
+        // pilot aims the gun as a whole, as one aims through the sights.
+        const engine::Vector3 nowLocal = engine::Quaternion::Inverse(base) * gun.transform().forward();
         const float wantYaw = engine::Mathf::Rad2Deg * std::atan2(local.x, local.z);
         const float wantPitch = engine::Mathf::Rad2Deg * std::asin(std::clamp(local.y, -1.0f, 1.0f));
         // The muzzle's own offset from the aim object's forward, corrected for.
@@ -269,6 +275,7 @@ private:
         if (ReleaseFire(gun.weaponType) && onTarget && Ready(gun) && ++settled_ > 3) {
             Lift();
             ++report_.shots;
+            if (gun.weaponType != Behaviours::WeaponType::CockpitRocket) ++report_.killCamWeaponShots;
             settled_ = 0;
         }
         if (!onTarget) settled_ = 0;
@@ -286,8 +293,10 @@ private:
         return point ? &point->transform() : nullptr;
     }
 
-    // The chest of the live enemy easiest to reach: in plain sight first, then the nearest in
-    // angle; the current one is kept while it lives.
+    // The chest of the live enemy easiest to reach: in plain sight first, then the nearest; the
+    // current one is kept while it lives, unless the pilot has worked on it for kGiveUpFrames
+    // (out of the rig's reach, or always behind something): then the others come first for a
+    // while.
     const engine::Collider* PickTarget(Managers::EnemyManager& enemies, const engine::Vector3& from) {
         const engine::Collider* best = nullptr;
         float bestScore = 1e9f;
@@ -301,9 +310,17 @@ private:
             const bool seen = InSight(*enemy, from, chest->bounds().center);
             if (!seen) score += 1000.0f;
             if (enemy == current_) score -= 50.0f;
+            if (enemy == givenUp_ && report_.frames < givenUpUntil_) score += 500.0f;
             if (score < bestScore) bestScore = score, best = chest, targetInSight_ = seen;
         }
-        current_ = best ? Owner(*best, enemies) : nullptr;
+        engine::GameObject* owner = best ? Owner(*best, enemies) : nullptr;
+        framesOnTarget_ = owner == current_ ? framesOnTarget_ + 1 : 0;
+        current_ = owner;
+        if (framesOnTarget_ > kGiveUpFrames) {
+            givenUp_ = current_;
+            givenUpUntil_ = report_.frames + kGiveUpFrames;
+            framesOnTarget_ = 0;
+        }
         return best;
     }
     static engine::GameObject* Owner(const engine::Collider& zone, Managers::EnemyManager& enemies) {
@@ -395,6 +412,7 @@ private:
     static constexpr int kPlayerLayer = 26;
     static constexpr int kHitZoneLayer = 3;
     static constexpr int kRegripFrames = 60;
+    static constexpr int kGiveUpFrames = 240;
     static constexpr int kSecond = 60;
     // The launcher's muzzle velocity at the game's fixed bullet scale (60 x 62 / 60).
     static constexpr float kGrenadeSpeed = 62.0f;
@@ -409,6 +427,9 @@ private:
     int settled_ = 0;
     int heldFrames_ = 0;
     engine::GameObject* current_ = nullptr;
+    engine::GameObject* givenUp_ = nullptr;
+    long long givenUpUntil_ = 0;
+    int framesOnTarget_ = 0;
     bool targetInSight_ = false;
     AimState aim_;
 
