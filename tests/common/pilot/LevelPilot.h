@@ -68,6 +68,8 @@ public:
     static constexpr const char* kVictoryContinue = "Progression/PopupCanvas/Victory/Content/Continue";
     static constexpr const char* kDefeatRetry = "Progression/PopupCanvas/Defeat/Content/Retry";
     static constexpr const char* kPiggyHintGotIt = "Progression/PopupCanvas/Victory/Content/PiggyHint/GotIt";
+    static constexpr const char* kBoxContinue = "Economy/LootBox/Content/DefaultButtons/Continue";
+    static constexpr const char* kBoxNoThanks = "Economy/LootBox/Content/AdButtons/NoThanks";
     static constexpr const char* kMapContinue = "Progression/MapCanvas/LevelMap/Hud/Continue";
 
     explicit LevelPilot(GamePilot& game) : game_(game), input_(engine::AttachInput(*game.world)) {}
@@ -117,7 +119,20 @@ public:
             game_.Press(kVictoryContinue);
             game_.RunUntil([&] { return !game_.FindButton(kVictoryContinue); }, kSecond);
         }
-        if (!game_.ContinueToTheMap(maxFrames)) return false;
+        // The chain after the victory: an offer or the rating prompt may come first, the loot-box
+        // popup while a box fills; then the map.
+        bool atTheMap = false;
+        for (int i = 0; i < maxFrames && !atTheMap; ++i) {
+            if (game_.FindButton(kMapContinue)) atTheMap = true;
+            else if (DismissPopup()) continue;
+            else if (game_.FindButton(kBoxContinue)) game_.Press(kBoxContinue);
+            else if (game_.FindButton(kBoxNoThanks)) game_.Press(kBoxNoThanks);
+            else game_.Step();
+        }
+        if (!atTheMap) {
+            ADD_FAILURE() << "the level map did not come; open: " << OpenPopups();
+            return false;
+        }
         auto* levels = Managers::LevelManager::Instance().get();
         const Behaviours::LevelBehaviour* before = levels ? levels->CurrentLevel.get() : nullptr;
         for (int i = 0; i < maxFrames; ++i) {
@@ -128,7 +143,23 @@ public:
             if (game_.FindButton(kMapContinue)) game_.Press(kMapContinue);
             else game_.Step();
         }
+        ADD_FAILURE() << "stuck on the way to the next level; open: " << OpenPopups();
         return false;
+    }
+    // The popups now shown, for a failure message.
+    std::string OpenPopups() const {
+        std::string open;
+        for (const char* canvas : {"Progression/PopupCanvas", "Flow/PopupCanvas", "Economy", "Progression/MapCanvas"})
+            if (engine::GameObject* root = game_.world->Find(canvas))
+                for (int i = 0; i < root->transform().childCount(); ++i) {
+                    const engine::GameObject& popup = root->transform().GetChild(i)->gameObject();
+                    if (!popup.activeInHierarchy() || popup.transform().childCount() == 0) continue;
+                    bool shown = false;
+                    for (int j = 0; j < popup.transform().childCount(); ++j)
+                        shown = shown || popup.transform().GetChild(j)->gameObject().activeInHierarchy();
+                    if (shown) open += std::string(canvas) + "/" + popup.name() + " ";
+                }
+        return open;
     }
     // Takes the daily reward, or closes an offer or the rank-up popup in front, when one shows;
     // whether it did.
