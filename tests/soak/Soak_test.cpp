@@ -16,7 +16,9 @@
 #include "common/pilot/GamePilot.h"
 #include "common/pilot/LevelPilot.h"
 #include "core/data/PlayerData.h"
+#include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/levels/LevelManager.h"
+#include "gameplay/player/PlayerController.h"
 
 namespace hf::test {
 namespace {
@@ -54,6 +56,12 @@ TEST(Soak, AThousandLevelsPlayedInOneRunKeepTheMemoryFlat) {
             std::printf("soak: level %d (index %d %s) %s in %lld frames\n", played, index,
                         Managers::LevelManager::Instance()->LevelNameFor(index).c_str(), report.won ? "won" : "lost",
                         report.frames);
+        if (std::getenv("HF_SOAK_TRACE") && report.lost)
+            std::printf("soak:   timer %.1f, health %.0f, groups left %d; aim: weapon %d at %.1f m off %.2f/%.2f ray %d muzzle %.2f\n",
+                        Managers::LevelManager::Instance()->Timer, Controller::PlayerController::player->health,
+                        Managers::EnemyManager::Instance()->currentLevel_enemyCounter, pilot.aim().weapon,
+                        pilot.aim().distance, pilot.aim().yawError, pilot.aim().pitchError, pilot.aim().rayHits,
+                        pilot.aim().muzzleOffset);
         ASSERT_TRUE(report.won || report.lost) << "level " << played << " came to no end";
         if (report.won) {
             ++won;

@@ -50,6 +50,8 @@ struct AimState {
     float pitchError = 0.0f;
     bool inSight = false;
     std::string target;
+    bool rayHits = false;        // the gun's own aim ray meets a body zone
+    float muzzleOffset = 0.0f;   // degrees between the muzzle's axis and the gun's
 };
 
 struct LevelReport {
@@ -256,9 +258,16 @@ private:
         const engine::Quaternion base =
             (aimParent ? aimParent->rotation() : engine::Quaternion::identity) * look.originalRotation;
         const engine::Vector3 local = engine::Quaternion::Inverse(base) * wanted;
-        // The gun's own axis, not the muzzle's: the firing animation shakes the muzzle, and the
-        // pilot aims the gun as a whole, as one aims through the sights.
-        const engine::Vector3 nowLocal = engine::Quaternion::Inverse(base) * gun.transform().forward();
+        // Where the shots go: along the gun's axis, as through its sights, while the firing
+        // animation only shakes the muzzle about it; along the muzzle's steadied direction when
+        // the gun's pose holds the muzzle well off that axis.
+        const engine::Quaternion gunRotation = gun.transform().rotation();
+        const engine::Vector3 muzzleInGun = engine::Quaternion::Inverse(gunRotation) * muzzle->forward();
+        if (steadiedGun_ != &gun) steadiedGun_ = &gun, muzzleInGun_ = muzzleInGun;
+        muzzleInGun_ = engine::Vector3::Lerp(muzzleInGun_, muzzleInGun, kSteadying).normalized();
+        const bool offAxis = engine::Vector3::Angle(muzzleInGun_, engine::Vector3::forward) > kOffAxisDegrees;
+        const engine::Vector3 nowLocal =
+            engine::Quaternion::Inverse(base) * (offAxis ? gunRotation * muzzleInGun_ : gun.transform().forward());
         const float wantYaw = engine::Mathf::Rad2Deg * std::atan2(local.x, local.z);
         const float wantPitch = engine::Mathf::Rad2Deg * std::asin(std::clamp(local.y, -1.0f, 1.0f));
         // The muzzle's own offset from the aim object's forward, corrected for.
@@ -300,7 +309,8 @@ private:
         }
         const float distance = (point - from).magnitude();
         aim_ = {static_cast<int>(gun.weaponType), distance, yawError, pitchError, targetInSight_,
-                target->gameObject().transform().root().gameObject().name()};
+                target->gameObject().transform().root().gameObject().name(), gun.shootRayControl,
+                engine::Vector3::Angle(muzzle->forward(), gun.transform().forward())};
         const float tolerance = std::max(0.15f, engine::Mathf::Rad2Deg * std::atan2(0.12f, distance));
         const bool onTarget = std::abs(yawError) < tolerance && std::abs(pitchError) < tolerance;
         if (ReleaseFire(gun.weaponType) && onTarget && Ready(gun) && ++settled_ > 3) {
@@ -444,6 +454,9 @@ private:
     static constexpr int kHitZoneLayer = 3;
     static constexpr int kRegripFrames = 60;
     static constexpr int kGiveUpFrames = 240;
+    // Share of the muzzle's latest direction in its steadied one, per frame.
+    static constexpr float kSteadying = 0.1f;
+    static constexpr float kOffAxisDegrees = 1.5f;
     static constexpr int kSecond = 60;
     // The launcher's muzzle velocity at the game's fixed bullet scale (60 x 62 / 60).
     static constexpr float kGrenadeSpeed = 62.0f;
@@ -458,6 +471,8 @@ private:
     int settled_ = 0;
     int heldFrames_ = 0;
     engine::GameObject* current_ = nullptr;
+    const Gun* steadiedGun_ = nullptr;
+    engine::Vector3 muzzleInGun_{0.0f, 0.0f, 1.0f};
     engine::GameObject* givenUp_ = nullptr;
     long long givenUpUntil_ = 0;
     int framesOnTarget_ = 0;
