@@ -179,6 +179,9 @@ void ShopViewModel::OnCanBuyNoAds(bool /*init*/, bool canBuy) {
 void ShopViewModel::OnSelectedPage(bool /*init*/, ShopItemCategory page) {
     if (Views::ShopView* v = View())
         for (Views::ShopCategoryButton* tab : v->Tabs()) tab->SetSelectedWithoutNotify(tab->Page() == page);
+    // The store camera follows the page however it was chosen, so the preview always shows the
+    // page's model (also at an opening on the page left last time).
+    if (Views::StoreScene* store = Views::StoreScene::Current()) store->ShopCamera(page);
 }
 
 void ShopViewModel::OnCurrentState(bool init, Models::ShopModel::ShopPageState state) {
@@ -188,7 +191,6 @@ void ShopViewModel::OnCurrentState(bool init, Models::ShopModel::ShopPageState s
 
 void ShopViewModel::OnTabSelected(ShopItemCategory category) {
     if (Models::ShopModel* m = Model()) m->SelectedPage.set_Value(category);
-    if (Views::StoreScene* store = Views::StoreScene::Current()) store->ShopCamera(category);
 }
 
 void ShopViewModel::OnItemUnlockedAndSelected() {

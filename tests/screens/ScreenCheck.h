@@ -4,25 +4,31 @@
 //  - it shows no placeholder: no magenta box of a missing sprite or checks of a missing texture
 //    (the window draws both in pure magenta, which a lit surface keeps as a purple hue), and
 //    every shown image names a sprite that exists, every raw image a picture that exists;
-//  - every shown text fits its rectangle and the screen, by the text layout's own glyph boxes
-//    (the window's font metrics), not by reading pixels.
+//  - every shown text fits its rectangle and the screen and runs under no button of its screen,
+//    by the text layout's own glyph boxes (the window's font metrics), not by reading pixels;
+//  - no shown button is cut by the edge of the screen.
 // With HF_SCREENSHOT_DIR=<folder> set, every picture is also written there as <name>.png.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/ui/View.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/data/Content.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/window/Screenshot.h"
 #include "engine/window/Sprite.h"
 
@@ -138,6 +144,95 @@ inline std::string OffScreen(const engine::ui::Label& label, int width, int heig
     return {};
 }
 
+// The screen boxes of a label's drawn glyphs (spaces left out).
+inline std::vector<engine::Rect> GlyphsOnScreen(const engine::ui::Label& label) {
+    std::vector<engine::Rect> boxes;
+    const auto* rect = label.gameObject().GetComponent<engine::ui::RectTransform>();
+    if (!rect || label.plainText().empty()) return boxes;
+    const engine::Rect box = rect->rect();
+    const engine::Rect screen = rect->screenRect();
+    if (box.width <= 0.0f || box.height <= 0.0f) return boxes;
+    const float sx = screen.width / box.width, sy = screen.height / box.height;
+    for (const engine::ui::GlyphBox& glyph : label.glyphs()) {
+        if (glyph.codepoint == U' ') continue;
+        boxes.push_back(engine::Rect{screen.x + (glyph.box.x - box.x) * sx, screen.y + (glyph.box.y - box.y) * sy,
+                                     glyph.box.width * sx, glyph.box.height * sy});
+    }
+    return boxes;
+}
+
+inline bool IsBelow(const engine::GameObject& go, const engine::GameObject& ancestor) {
+    for (const engine::Transform* t = &go.transform(); t; t = t->parent())
+        if (&t->gameObject() == &ancestor) return true;
+    return false;
+}
+
+// The screen GO belongs to: its nearest view above (itself included), else its outermost canvas.
+inline const engine::GameObject* ScreenOf(const engine::GameObject& go) {
+    const engine::GameObject* canvas = nullptr;
+    for (const engine::Transform* t = &go.transform(); t; t = t->parent()) {
+        if (t->gameObject().GetComponent<Kalmora::Core::View>()) return &t->gameObject();
+        if (t->gameObject().GetComponent<engine::ui::Canvas>()) canvas = &t->gameObject();
+    }
+    return canvas;
+}
+
+// The scroll view GO is scrolled in, or nullptr.
+inline const engine::GameObject* ScrolledIn(const engine::GameObject& go) {
+    for (const engine::Transform* t = go.transform().parent(); t; t = t->parent())
+        if (t->gameObject().GetComponent<engine::ui::ScrollRect>()) return &t->gameObject();
+    return nullptr;
+}
+
+// A text drawn under a button of its own screen that it does not belong to (the button covers or
+// crowds it), or "". A screen drawn over another one covers it on purpose, and a scrolled text
+// passes under the fixed buttons around its scroll view, so neither counts. Glyph cells are a
+// little larger than the ink, so a touch of a few pixels does not count.
+inline std::string UnderAButton(engine::World& world, const engine::ui::Label& label) {
+    const std::vector<engine::Rect> glyphs = GlyphsOnScreen(label);
+    if (glyphs.empty()) return {};
+    for (auto* button : world.FindObjectsOfType<engine::ui::Selectable>()) {
+        const engine::GameObject& go = button->gameObject();
+        if (!button->enabled() || IsBelow(label.gameObject(), go) || IsBelow(go, label.gameObject())) continue;
+        if (ScreenOf(go) != ScreenOf(label.gameObject())) continue;
+        if (const engine::GameObject* scroll = ScrolledIn(label.gameObject()); scroll && !IsBelow(go, *scroll)) continue;
+        const auto* graphic = go.GetComponent<engine::ui::Graphic>();
+        if (!graphic || !Shown(*graphic)) continue;
+        const engine::Rect b = RectOnScreen(*button);
+        constexpr float kSlack = 3.0f;
+        for (const engine::Rect& g : glyphs)
+            if (g.x + g.width - kSlack > b.x && g.x + kSlack < b.x + b.width && g.y + g.height - kSlack > b.y &&
+                g.y + kSlack < b.y + b.height)
+                return "the text \"" + label.plainText() + "\" of " + PathOf(label.gameObject()) +
+                       " runs under the button " + PathOf(go);
+    }
+    return {};
+}
+
+// A button that the screen's edge cuts (a player could not reach all of it), or "". Buttons in a
+// scroll view come and go with the scrolling and do not count; of a button below a mask only the
+// part the mask shows counts.
+inline std::string CutByTheEdge(const engine::ui::Selectable& button, int width, int height) {
+    const engine::GameObject& go = button.gameObject();
+    const auto* graphic = go.GetComponent<engine::ui::Graphic>();
+    if (!button.enabled() || !graphic || !Shown(*graphic) || ScrolledIn(go)) return {};
+    engine::Rect r = RectOnScreen(button);
+    for (const engine::Transform* t = go.transform().parent(); t; t = t->parent()) {
+        const auto* mask = t->gameObject().GetComponent<engine::ui::RectMask>();
+        if (!mask || !mask->enabled()) continue;
+        const engine::Rect m = RectOnScreen(*mask);
+        const float left = std::max(r.x, m.x), bottom = std::max(r.y, m.y);
+        const float right = std::min(r.x + r.width, m.x + m.width), top = std::min(r.y + r.height, m.y + m.height);
+        if (right <= left || top <= bottom) return {};
+        r = engine::Rect{left, bottom, right - left, top - bottom};
+    }
+    constexpr float kSlack = 2.0f;
+    if (r.x >= -kSlack && r.y >= -kSlack && r.x + r.width <= static_cast<float>(width) + kSlack &&
+        r.y + r.height <= static_cast<float>(height) + kSlack)
+        return {};
+    return "the button " + PathOf(go) + " is cut by the edge of the screen";
+}
+
 // Every check above on SHOT and on what the world shows, each failure naming the picture.
 inline void CheckPicture(engine::World& world, const engine::Screenshot& shot, const std::string& name,
                          std::size_t minimumColours = 12) {
@@ -155,12 +250,18 @@ inline void CheckPicture(engine::World& world, const engine::Screenshot& shot, c
         EXPECT_TRUE(PictureExists(raw->texture))
             << name << ": " << PathOf(raw->gameObject()) << " shows the missing picture " << raw->texture;
     }
+    for (auto* button : world.FindObjectsOfType<engine::ui::Selectable>()) {
+        const std::string cut = CutByTheEdge(*button, shot.width, shot.height);
+        EXPECT_TRUE(cut.empty()) << name << ": " << cut;
+    }
     for (auto* label : world.FindObjectsOfType<engine::ui::Label>()) {
         if (!Shown(*label)) continue;
         const std::string overflow = Overflow(*label);
         EXPECT_TRUE(overflow.empty()) << name << ": " << overflow;
         const std::string outside = OffScreen(*label, shot.width, shot.height);
         EXPECT_TRUE(outside.empty()) << name << ": " << outside;
+        const std::string covered = UnderAButton(world, *label);
+        EXPECT_TRUE(covered.empty()) << name << ": " << covered;
     }
 }
 

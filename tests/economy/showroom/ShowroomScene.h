@@ -42,6 +42,10 @@ protected:
         ASSERT_TRUE(module.InitializeModule());
         store = Views::StoreScene::Current();
         ASSERT_NE(store, nullptr);
+        // The section wires the shop to its preview rig and the showroom to its 3D stage.
+        ASSERT_EQ(shop->View()->storePlayerObject.get(), &store->gameObject());
+        ASSERT_TRUE(showroom->View()->buyShowRoom && showroom->View()->buySceneCamera);
+        ASSERT_EQ(showroom->View()->showItemList.size(), 5u);
     }
     // The shop as its openers open it.
     void OpenShop() {

@@ -10,6 +10,7 @@
 
 #include "ShowroomScene.h"
 #include "core/data/PlayerData.h"
+#include "core/ui/CustomButtonElement.h"
 #include "economy/shop/ShopCategoryButton.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
@@ -158,6 +159,35 @@ TEST_F(ShowroomScreenshotTest, TheShowroomIsDrawnWithItsTurntablePictureAndStats
     const engine::Rect name = engine::ui::RectOf(room().itemShowRoomName->gameObject())->screenRect();
     EXPECT_GT(Count(shot, name, [](engine::Color32 c, int, int) { return c.r > 200 && c.g > 200 && c.b > 200; }), 10)
         << "the name";
+}
+
+}  // namespace
+}  // namespace hftest
+
+namespace hftest {
+namespace {
+
+TEST_F(ShowroomScreenshotTest, ABoughtRifleIsPresentedEquipped) {
+    Datas::PlayerData::SetLastPlayedLevel(4);
+    Datas::PlayerData::SetCoin(1000);
+    Start();
+    OpenShop();
+    shopView().sniperCategoryButton->Press();
+    Draw(30);
+    SettleOn("101");
+    shopView().buyButton->Press();
+    const engine::Screenshot shot = Draw(60);
+    ASSERT_TRUE(room().IsOpened());
+    const engine::Rect banner = engine::ui::RectOf(*room().equipObj.get())->screenRect();
+    const engine::Color32 green(0x4C, 0xC3, 0x5A, 255);
+    EXPECT_LE(Distance(shot.At(static_cast<int>(banner.xMax()) - 8, static_cast<int>(banner.yMin()) + 8), green), 12);
+    EXPECT_GT(Count(shot, banner, [](engine::Color32 c, int, int) { return c.r > 220 && c.g > 220 && c.b > 220; }), 20)
+        << "the word and the check mark";
+    const engine::Rect r = engine::ui::RectOf(room().buyShowPlayerImage->gameObject())->screenRect();
+    const engine::Color32 backdrop(0x1B, 0x26, 0x36, 255);
+    const int total = Count(shot, r, [](engine::Color32, int, int) { return true; });
+    EXPECT_GT(Count(shot, r, [&](engine::Color32 c, int, int) { return Distance(c, backdrop) > 40; }), total / 20)
+        << "the rifle on its turntable";
 }
 
 }  // namespace
