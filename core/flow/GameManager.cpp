@@ -324,7 +324,10 @@ void GameManager::DebugSetLevel() {
 void GameManager::SettingsRestart() {
     auto* killCam = world().FindObjectOfType<AsActionCamera>();
     if (killCam && killCam->PresetIndex == 1 && killCam->disableTouch) return;
-    if (killCam) killCam->ClearTarget();
+    if (killCam) {
+        killCam->ClearTarget();
+        killCam->ClearTime();
+    }
     RetryGame();
 }
 

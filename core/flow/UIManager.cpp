@@ -17,6 +17,7 @@
 #include "economy/offers/OfferWallManager.h"
 #include "economy/offers/OfferWallViewModel.h"
 #include "economy/shop/ShopViewModel.h"
+#include "economy/showroom/ShowAnimViewModel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/data/Registry.h"
@@ -93,7 +94,8 @@ bool UIManager::IsPopup(const ViewModel<>& vm) {
            dynamic_cast<const ViewModels::VictoryViewModel*>(&vm) ||
            dynamic_cast<const ViewModels::DefeatViewModel*>(&vm) ||
            dynamic_cast<const ViewModels::RateUsViewModel*>(&vm) ||
-           dynamic_cast<const ViewModels::DailyRewardViewModel*>(&vm);
+           dynamic_cast<const ViewModels::DailyRewardViewModel*>(&vm) ||
+           dynamic_cast<const ViewModels::ShowAnimViewModel*>(&vm);
 }
 
 void UIManager::OnViewModelActivated(ViewModel<>& vm) {

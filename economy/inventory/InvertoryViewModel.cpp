@@ -6,6 +6,9 @@
 #include "core/data/PlayerData.h"
 #include "economy/inventory/InventoryItemElement.h"
 #include "economy/inventory/InventoryManager.h"
+#include "economy/shop/RegisteredScreen.h"
+#include "economy/shop/ShopModel.h"
+#include "economy/showroom/ShowAnimViewModel.h"
 #include "engine/core/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -53,7 +56,22 @@ void InvertoryViewModel::AddCard(const Datas::ItemData& record) {
     engine::GameObject* made = prefab ? engine::Instantiate(prefab->gameObject(), v->itemsRoot.get()) : nullptr;
     if (!made) return;
     made->SetActive(true);
-    if (auto* card = made->GetComponent<Elements::InventoryItemElement>()) card->Set(record);
+    auto* card = made->GetComponent<Elements::InventoryItemElement>();
+    if (!card) return;
+    card->Set(record);
+    // Sniper rifles and armour open the showroom; the other cards only show what is owned.
+    const bool armour = record.dataType == Datas::dataType::Helicopter;
+    if ((!armour && record.dataType != Datas::dataType::Sniper) || !card->button) return;
+    const Datas::ItemData* shown = &record;
+    card->button->onClick += engine::Delegate<>(card, [shown, armour] {
+        auto* showroom = Economy::RegisteredScreen<ShowAnimViewModel>();
+        if (!showroom || !showroom->Model()) return;
+        const auto page = armour ? Enumerations::ShopItemCategory::Armor : Enumerations::ShopItemCategory::SniperGun;
+        showroom->ShowRoomItemStats(*shown);
+        showroom->BuyShowRoom(page, false);
+        Models::ShopModel::DressPage(page, shown->texture);
+        showroom->Open();
+    });
 }
 
 void InvertoryViewModel::RebuildLockedSlots() {

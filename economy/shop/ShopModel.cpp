@@ -13,10 +13,20 @@
 #include "economy/offers/BundleViewModel.h"
 #include "economy/purchases/IApController.h"
 #include "economy/purchases/ShopControls.h"
+#include "economy/shop/RegisteredScreen.h"
 #include "economy/shop/ShopItemModel.h"
 #include "economy/shop/ShopManager.h"
 #include "economy/shop/ShopView.h"
 #include "economy/shop/ShopViewModel.h"
+#include "economy/shop/StoreScene.h"
+#include "economy/showroom/ShowAnimViewModel.h"
+#include "core/flow/UIManager.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "gameplay/levels/LevelBehaviour.h"
+#include "gameplay/levels/LevelManager.h"
+#include "progression/map/MapView.h"
+#include "services/ads/AdManager.h"
 
 namespace Models {
 
@@ -105,6 +115,45 @@ void ShopModel::OpenBundleButton() {
         packs->Open();
 }
 
+void ShopModel::ReviewWeaponOpen() { OpenShowroom(SelectedPage.Value(), false); }
+
+void ShopModel::OpenShowroom(ShopItemCategory category, bool equip) {
+    auto* showroom = Economy::RegisteredScreen<ViewModels::ShowAnimViewModel>();
+    if (!showroom || !showroom->Model()) return;
+    showroom->BuyShowRoom(category, equip);
+    showroom->Open();
+}
+
+namespace {
+
+// The current level's root, asked without making a level manager.
+Behaviours::LevelBehaviour* CurrentLevel() {
+    auto* levels = engine::World::Current().FindObjectOfType<Managers::LevelManager>(true);
+    return levels ? levels->CurrentLevel.get() : nullptr;
+}
+
+const engine::Ref<engine::GameObject>* LevelSkinOf(Behaviours::LevelBehaviour& level, ShopItemCategory category) {
+    switch (category) {
+        case ShopItemCategory::AssaultGun: return &level.playerAssaultWeaponSkin;
+        case ShopItemCategory::SniperGun: return &level.playerSniperWeaponSkin;
+        case ShopItemCategory::GrenadeGun: return &level.playerGrenadeWeaponSkin;
+        case ShopItemCategory::MachineGun: return &level.playerMachineGunWeaponSkin;
+        case ShopItemCategory::Armor: return &level.playerArmorSkin;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void ShopModel::DressPage(ShopItemCategory category, std::string_view texture) {
+    if (texture.empty()) return;
+    if (Behaviours::LevelBehaviour* level = CurrentLevel())
+        if (const auto* skin = LevelSkinOf(*level, category); skin && *skin)
+            if (auto* renderer = (*skin)->GetComponent<engine::MeshRenderer>())
+                if (engine::Material* material = renderer->sharedMaterial()) material->SetTexture("_BaseMap", texture);
+    if (Views::StoreScene* store = Views::StoreScene::Current()) store->Wear(category, texture);
+}
+
 void ShopModel::OnSelectedPageChanged(bool init, ShopItemCategory page) {
     if (init) return;
     CurrentState.set_Value(PageOf(page));
@@ -113,8 +162,12 @@ void ShopModel::OnSelectedPageChanged(bool init, ShopItemCategory page) {
 void ShopModel::OnStateChanged(bool init, ShopPageState state) {
     if (init) return;
     auto shop = Managers::ShopManager::Instance();
-    // Browsing to an owned entry wears it at once.
-    if (shop && shop->IsUnlocked(state.selectedItemId)) shop->SetSelected(SelectedPage.Value(), state.selectedItemId);
+    ShopItemModel* entry = shop ? shop->Find(state.selectedItemId) : nullptr;
+    if (!entry || !entry->item) return;
+    // Browsing to an owned entry wears it at once; a revealed one is tried on in the preview.
+    const bool owned = shop->IsUnlocked(state.selectedItemId);
+    if (owned) shop->SetSelected(SelectedPage.Value(), state.selectedItemId);
+    if (owned || entry->item->consumable) DressPage(SelectedPage.Value(), entry->item->texture);
 }
 
 void ShopModel::BuyButton() {
@@ -130,6 +183,7 @@ void ShopModel::BuyButton() {
         if (CurrentState.Value().items) vm->UpdateItemList(true, *CurrentState.Value().items);
         vm->UpdateSelectedItem(true, id);
     }
+    OpenShowroom(SelectedPage.Value(), true);
 }
 
 void ShopModel::BuyNoAds(const std::string& productId) {
@@ -140,12 +194,26 @@ void ShopModel::BuyNoAds(const std::string& productId) {
 }
 
 void ShopModel::Close() {
-    Dispose();
+    engine::World& world = engine::World::Current();
+    if (auto* ads = world.FindObjectOfType<Managers::AdManager>()) ads->ShowBanner();
+    // The tried-on entries come off: the level's skins show the selected items again.
+    if (Behaviours::LevelBehaviour* level = CurrentLevel()) level->InitializePlayer();
     ViewModels::ShopViewModel* vm = ViewModel();
+    if (vm)
+        for (const auto& camera : vm->playerCameras)
+            if (camera) camera->SetActive(true);
+    auto* ui = world.FindObjectOfType<Managers::UIManager>();
+    // Opened from the level map, which hid itself: the player goes back to it.
+    if (Views::MapView* map = ui ? ui->_mapView.get() : nullptr; map && map->showShop) {
+        map->gameObject().SetActive(true);
+        map->showShop = false;
+        if (Models::TopBarModel* bar = Progression::TopBar::Model()) bar->LevelIndicatorVisible.set_Value(false);
+    }
+    if (auto* panel = ui ? ui->InGamePanel.get() : nullptr) panel->gameObject().SetActive(true);
+    Dispose();
     if (!vm) return;
-    for (const auto& camera : vm->playerCameras)
-        if (camera) camera->SetActive(true);
     vm->Close([this] {
+        if (Models::TopBarModel* bar = Progression::TopBar::Model()) bar->ShowMoney.set_Value(false);
         auto action = std::move(customCloseAction);
         customCloseAction = nullptr;
         if (action) action();

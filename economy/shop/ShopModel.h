@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/data/ShopItemCategory.h"
@@ -72,10 +73,20 @@ public:
     void BuyNoAds(const std::string& productId);
     // Opens the owned-items popup.
     void EnvarterOpen();
+    // The showroom for the selected page, with its stats (not the "equipped" look).
+    void ReviewWeaponOpen();
+    // The showroom in place of the shop for CATEGORY: prepared with or without the "equipped"
+    // look, then opened. Nothing when the scene has no showroom.
+    static void OpenShowroom(Enumerations::ShopItemCategory category, bool equip);
+    // The player's skin of the page wears TEXTURE: the current level's skin and the store's
+    // preview model of the page (the two share their material in the shipped content).
+    static void DressPage(Enumerations::ShopItemCategory category, std::string_view texture);
     // Opens the store-packs popup (the bundle button, and a diamond entry bought with too few
     // diamonds).
     void OpenBundleButton();
-    // Closes the popup; customCloseAction runs once when it has closed.
+    // Closes the popup: the banner back, the level's skins re-applied, the player's cameras on,
+    // the level map again when the shop was opened from it, the in-game panel; customCloseAction
+    // runs once when it has closed.
     void Close();
     void OnNoAdsBought(bool success);
     void OnRewardedVideoStatusChanged(bool ready);

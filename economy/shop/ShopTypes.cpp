@@ -7,6 +7,7 @@
 #include "economy/shop/ShopManager.h"
 #include "economy/shop/ShopView.h"
 #include "economy/shop/ShopViewModel.h"
+#include "economy/shop/StoreScene.h"
 #include "engine/data/Registry.h"
 
 namespace Registration {
@@ -19,6 +20,7 @@ void RegisterShopTypes(engine::Registry& registry) {
     Elements::ShopItemElement::Reflect(registry);
     Views::ShopView::Reflect(registry);
     ViewModels::ShopViewModel::Reflect(registry);
+    Views::StoreScene::Reflect(registry);
 }
 
 }  // namespace Registration

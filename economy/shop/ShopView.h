@@ -1,7 +1,8 @@
 #pragma once
 // The shop popup's view: five page tabs, the carousel with its cards and page dots, the price area
 // with the buy button, the stats panel comparing the entry with the base item of its kind, and the
-// buttons that open the owned items and the store packs, buy the no-ads product or close the popup.
+// buttons that open the showroom, the owned items and the store packs, buy the no-ads product or
+// close the popup. The preview image shows the store camera's live picture of the page's model.
 
 #include <vector>
 
@@ -17,6 +18,7 @@ class Button;
 class Image;
 class Label;
 class PageCarousel;
+class RawImage;
 class Slider;
 }  // namespace ui
 }  // namespace engine
@@ -42,6 +44,8 @@ public:
     engine::Ref<Elements::CustomButtonElement> buyButton;
     // Earns the selected entry with rewarded videos.
     engine::Ref<Elements::CustomButtonElement> unlockRewardButton;
+    // Opens the showroom for the page.
+    engine::Ref<engine::ui::Button> reviewWeaponButton;
     engine::Ref<engine::ui::Button> envarterButton;
     engine::Ref<engine::ui::Button> bundleButton;
     engine::Ref<engine::ui::Button> noAdsButton;
@@ -52,6 +56,10 @@ public:
     engine::Ref<engine::ui::Label> moneyTextDisplay;
     engine::Ref<engine::ui::Image> moneyImageDisplay;
     engine::Ref<engine::ui::Label> unlockLevelDisplay;
+    // The preview image, its home position and the preview rig the store camera draws.
+    engine::Ref<engine::ui::RawImage> storePlayerImage;
+    engine::Ref<engine::Transform> storePlayerImagePos;
+    engine::Ref<engine::GameObject> storePlayerObject;
     engine::Ref<engine::ui::Label> gunStability;
     engine::Ref<engine::ui::Label> gunDamage;
     engine::Ref<engine::ui::Label> gunAmmo;

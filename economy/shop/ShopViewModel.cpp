@@ -11,16 +11,23 @@
 #include "economy/purchases/IApController.h"
 #include "economy/shop/ShopCategoryButton.h"
 #include "economy/shop/ShopItemElement.h"
+#include "economy/shop/RegisteredScreen.h"
 #include "economy/shop/ShopManager.h"
+#include "economy/shop/StoreScene.h"
+#include "economy/showroom/ShowAnimViewModel.h"
 #include "engine/core/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Registry.h"
+#include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
+#include "gameplay/player/PlayerController.h"
+#include "progression/results/TopBar.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PageCarousel.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 
@@ -60,6 +67,9 @@ const char* BaseWeaponOf(ShopItemCategory category) {
         default: return "0";
     }
 }
+
+// The showroom registered with this scene, whose stat rows follow the shop's panel.
+ViewModels::ShowAnimViewModel* Showroom() { return Economy::RegisteredScreen<ViewModels::ShowAnimViewModel>(); }
 
 std::string Localized(std::string_view key) {
     auto localization = Managers::LocalizationManager::Instance();
@@ -104,6 +114,7 @@ void ShopViewModel::Bind() {
     if (v->noAdsButton) v->noAdsButton->onClick += engine::Delegate<>(this, &ShopViewModel::OnNoAdsClicked);
     if (v->bundleButton) v->bundleButton->onClick += engine::Delegate<>(this, &ShopViewModel::OnBundleClicked);
     if (v->envarterButton) v->envarterButton->onClick += engine::Delegate<>(this, &ShopViewModel::OnInventoryClicked);
+    if (v->reviewWeaponButton) v->reviewWeaponButton->onClick += engine::Delegate<>(this, &ShopViewModel::OnReviewClicked);
     if (v->scrollSnap) v->scrollSnap->selectionChangeEnded += engine::Delegate<int>(this, &ShopViewModel::OnSelectionChangeEnd);
     if (v->buyButton) v->buyButton->onClick += engine::Delegate<>(this, &ShopViewModel::OnBuyClicked);
     if (v->unlockRewardButton)
@@ -113,6 +124,24 @@ void ShopViewModel::Bind() {
     m->ItemUnlockedAndSelected += engine::Delegate<>(this, &ShopViewModel::OnItemUnlockedAndSelected);
     for (const auto& camera : playerCameras)
         if (camera) camera->SetActive(false);
+    ShowPreview(true);
+    if (Views::StoreScene* store = Views::StoreScene::Current()) store->DeviceCamInitialize();
+}
+
+engine::GameObject* ShopViewModel::PreviewRig() const {
+    const Views::ShopView* v = View();
+    if (v && v->storePlayerObject) return v->storePlayerObject.get();
+    Views::StoreScene* store = Views::StoreScene::Current();
+    return store ? &store->gameObject() : nullptr;
+}
+
+void ShopViewModel::ShowPreview(bool show) {
+    Views::ShopView* v = View();
+    // Home is where the layout put the image's marker (a sibling rectangle).
+    engine::ui::RectTransform* image = v && v->storePlayerImage ? engine::ui::RectOf(v->storePlayerImage->gameObject()) : nullptr;
+    engine::ui::RectTransform* home = v && v->storePlayerImagePos ? engine::ui::RectOf(v->storePlayerImagePos->gameObject()) : nullptr;
+    if (image && home) image->set_anchoredPosition(home->anchoredPosition());
+    if (engine::GameObject* rig = PreviewRig()) rig->SetActive(show);
 }
 
 void ShopViewModel::Unbind() {
@@ -128,6 +157,7 @@ void ShopViewModel::Unbind() {
     if (v->noAdsButton) v->noAdsButton->onClick -= engine::Delegate<>(this, &ShopViewModel::OnNoAdsClicked);
     if (v->bundleButton) v->bundleButton->onClick -= engine::Delegate<>(this, &ShopViewModel::OnBundleClicked);
     if (v->envarterButton) v->envarterButton->onClick -= engine::Delegate<>(this, &ShopViewModel::OnInventoryClicked);
+    if (v->reviewWeaponButton) v->reviewWeaponButton->onClick -= engine::Delegate<>(this, &ShopViewModel::OnReviewClicked);
     if (v->scrollSnap) v->scrollSnap->selectionChangeEnded -= engine::Delegate<int>(this, &ShopViewModel::OnSelectionChangeEnd);
     if (v->buyButton) v->buyButton->onClick -= engine::Delegate<>(this, &ShopViewModel::OnBuyClicked);
     if (v->unlockRewardButton)
@@ -135,6 +165,7 @@ void ShopViewModel::Unbind() {
     if (v->topCloseButton) v->topCloseButton->onClick -= engine::Delegate<>(this, &ShopViewModel::OnCloseClicked);
     Views::ShopCategoryButton::TabSelected -= engine::Delegate<ShopItemCategory>(this, &ShopViewModel::OnTabSelected);
     m->ItemUnlockedAndSelected -= engine::Delegate<>(this, &ShopViewModel::OnItemUnlockedAndSelected);
+    ShowPreview(false);
 }
 
 void ShopViewModel::OnLocked(bool /*init*/, bool locked) {
@@ -148,6 +179,9 @@ void ShopViewModel::OnCanBuyNoAds(bool /*init*/, bool canBuy) {
 void ShopViewModel::OnSelectedPage(bool /*init*/, ShopItemCategory page) {
     if (Views::ShopView* v = View())
         for (Views::ShopCategoryButton* tab : v->Tabs()) tab->SetSelectedWithoutNotify(tab->Page() == page);
+    // The store camera follows the page however it was chosen, so the preview always shows the
+    // page's model (also at an opening on the page left last time).
+    if (Views::StoreScene* store = Views::StoreScene::Current()) store->ShopCamera(page);
 }
 
 void ShopViewModel::OnCurrentState(bool init, Models::ShopModel::ShopPageState state) {
@@ -173,6 +207,10 @@ void ShopViewModel::OnUnlockWithAdClicked() {
 
 void ShopViewModel::OnNoAdsClicked() {
     if (Models::ShopModel* m = Model()) m->BuyNoAds(std::string(Controller::IApController::kRemoveAds));
+}
+
+void ShopViewModel::OnReviewClicked() {
+    if (Models::ShopModel* m = Model()) m->ReviewWeaponOpen();
 }
 
 void ShopViewModel::OnInventoryClicked() {
@@ -307,7 +345,11 @@ void ShopViewModel::OnSelectionChangeEnd(int index) {
     if (items->empty()) return;
     if (internalPageChange) {
         internalPageChange = false;
-        if (index >= 0 && index < static_cast<int>(items->size())) ItemStatsData(*(*items)[static_cast<std::size_t>(index)]);
+        if (index >= 0 && index < static_cast<int>(items->size())) {
+            ShopItemModel& shown = *(*items)[static_cast<std::size_t>(index)];
+            ShowLook(shown);
+            ItemStatsData(shown);
+        }
         return;
     }
     if (recoverScrollerOutOfRange) {
@@ -321,8 +363,14 @@ void ShopViewModel::OnSelectionChangeEnd(int index) {
         index = index > last ? last : 0;
     }
     ShopItemModel& entry = *(*items)[static_cast<std::size_t>(index)];
+    ShowLook(entry);
     ItemStatsData(entry);
     if (entry.item) m->CurrentState.set_Value({items, entry.item->id});
+}
+
+void ShopViewModel::ShowLook(const ShopItemModel& entry) {
+    Views::StoreScene* store = Views::StoreScene::Current();
+    if (store && entry.item) store->ConsumableControl(entry.item->consumable, entry.category);
 }
 
 void ShopViewModel::ItemStatsData(ShopItemModel& entry) {
@@ -337,20 +385,24 @@ void ShopViewModel::ItemStatsData(ShopItemModel& entry) {
         }
         if (v->moneyTextDisplay) v->moneyTextDisplay->gameObject().SetActive(false);
         if (v->moneyImageDisplay) v->moneyImageDisplay->gameObject().SetActive(false);
+        if (v->reviewWeaponButton) v->reviewWeaponButton->gameObject().SetActive(false);
         Show(v->weaponStats, false);
         Show(v->armorStats, false);
+        if (ShowAnimViewModel* showroom = Showroom()) showroom->HideStats();
         return;
     }
     // Revealed: it sorts first on its page from the next search on.
     entry.showLevelId = 0;
     if (v->moneyTextDisplay) v->moneyTextDisplay->gameObject().SetActive(true);
     if (v->unlockLevelDisplay) v->unlockLevelDisplay->gameObject().SetActive(false);
+    if (v->reviewWeaponButton) v->reviewWeaponButton->gameObject().SetActive(true);
     SetText(v->itemName, entry.item->itemName);
     if (const auto* armour = dynamic_cast<const Items::ArmorItem*>(entry.item)) {
         Show(v->weaponStats, false);
         Show(v->armorStats, true);
         const ShopItemModel* baseEntry = shop->Find("300");
         const auto* base = baseEntry ? dynamic_cast<const Items::ArmorItem*>(baseEntry->item) : nullptr;
+        if (ShowAnimViewModel* showroom = Showroom()) showroom->ShowStats(*armour, base);
         if (base) {
             SetText(v->heliHealth, DeltaText(base->helicopterHealth, armour->helicopterHealth));
             SetText(v->heliSpeed, DeltaText(4.0 * base->heliSpeed, 4.0 * armour->heliSpeed));
@@ -364,6 +416,7 @@ void ShopViewModel::ItemStatsData(ShopItemModel& entry) {
     Show(v->weaponStats, true);
     Show(v->armorStats, false);
     const ShopItemModel* baseEntry = shop->Find(BaseWeaponOf(entry.category));
+    if (ShowAnimViewModel* showroom = Showroom()) showroom->ShowStats(*weapon, baseEntry ? baseEntry->item : nullptr);
     if (const auto* base = baseEntry ? dynamic_cast<const Items::WeaponItem*>(baseEntry->item) : nullptr) {
         SetText(v->gunStability, DeltaText(base->gunStability, weapon->gunStability));
         SetText(v->gunDamage, DeltaText(base->gunDamage, weapon->gunDamage));
@@ -383,6 +436,29 @@ void ShopViewModel::ItemStatsData(ShopItemModel& entry) {
         case Datas::dataType::Assault: PlayerData::SetAssaultAmmo(weapon->gunAmmo); break;
         case Datas::dataType::Machine: PlayerData::SetMachineGunAmmo(weapon->gunAmmo); break;
         default: break;
+    }
+}
+
+void ShopViewModel::ItemVisionOnLevel(const Behaviours::LevelBehaviour& level) {
+    // The bar through the screen registry, else the one the player holds (a level played without
+    // the screens).
+    Models::TopBarModel* bar = Progression::TopBar::Model();
+    if (!bar)
+        if (const auto* player = Controller::PlayerController::player.get())
+            if (auto* view = player->topbar.get()) bar = view->Model();
+    if (!bar) return;
+    switch (level.levelVision) {
+        case Items::Visions::TrijiconThermal:
+            bar->VisionButtonState.set_Value(true);
+            bar->VisionText.set_Value("THERMAL VISION ACTIVE");
+            break;
+        case Items::Visions::VulcanMGNight:
+            bar->VisionButtonState.set_Value(true);
+            bar->VisionText.set_Value("NIGHT VISION ACTIVE");
+            break;
+        case Items::Visions::Default:
+        case Items::Visions::NightDefaultMode: bar->VisionButtonState.set_Value(false); break;
+        case Items::Visions::HighLightMode: break;
     }
 }
 

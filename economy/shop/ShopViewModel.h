@@ -21,6 +21,9 @@ namespace engine {
 class GameObject;
 class Registry;
 }  // namespace engine
+namespace Behaviours {
+class LevelBehaviour;
+}
 namespace Elements {
 class PageIndicatorElement;
 class ShopItemElement;
@@ -64,9 +67,18 @@ public:
     // The stats panel for ENTRY.
     void ItemStatsData(Models::ShopItemModel& entry);
 
+    // The top bar's vision label for LEVEL's vision mode: "THERMAL VISION ACTIVE" on a thermal
+    // level, "NIGHT VISION ACTIVE" on a night-vision level, hidden on a day or night level; a
+    // high-light level leaves it as it is. Called by the level's set-up.
+    static void ItemVisionOnLevel(const Behaviours::LevelBehaviour& level);
+
     // The delta text of two stat values: " " when their difference prints as "0", else "+" and
     // the absolute difference in its shortest decimal text (a weaker item also shows a "+").
     static std::string DeltaText(double a, double b);
+
+    // The preview rig the store camera draws (the view's, else the scene's store), shown while
+    // the shop is up.
+    engine::GameObject* PreviewRig() const;
 
 protected:
     void Bind() override;
@@ -84,6 +96,10 @@ private:
     void OnNoAdsClicked();
     void OnBundleClicked();
     void OnInventoryClicked();
+    void OnReviewClicked();
+    void ShowPreview(bool show);
+    // The store's locked look for an entry not reached yet.
+    void ShowLook(const Models::ShopItemModel& entry);
     void OnCloseClicked();
     void FillCard(Elements::ShopItemElement& card, Models::ShopItemModel& entry);
 };

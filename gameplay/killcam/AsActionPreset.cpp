@@ -16,6 +16,37 @@ void AsActionPreset::Reflect(engine::Registry& registry) {
 
 void AsActionPreset::Initialize() { ActionCam = world().FindObjectOfType<AsActionCamera>(); }
 
+AsActionCamera* AsActionPreset::Cam() const { return ActionCam.get(); }
+
+AsActionPreset::BulletFrame AsActionPreset::FrameOf(const engine::Transform& bullet) {
+    return {bullet.position(), bullet.forward(), bullet.right(), bullet.up()};
+}
+
+bool AsActionPreset::IsHuman(const AsBulletHiter& target) { return target.gameObject().CompareTag("Human"); }
+
+void AsActionPreset::MoveEased(const engine::Vector3& position) const {
+    if (auto* cam = Cam()) cam->SetPosition(position, cam->Detected);
+}
+
+void AsActionPreset::DropBulletLookAt(const AsBullet& bullet) const {
+    auto* cam = Cam();
+    if (cam && cam->ObjectLookAt.get() == &bullet.gameObject()) cam->ObjectLookAt.reset();
+}
+
+void AsActionPreset::ShootCommon(engine::GameObject& bullet) const {
+    auto* cam = Cam();
+    if (!cam) return;
+    cam->InAction = false;
+    cam->ObjectLookAt = &bullet;
+}
+
+void AsActionPreset::CopyRayLengths(engine::GameObject& bullet, float running, float first) {
+    if (auto* flight = bullet.GetComponent<AsBullet>()) {
+        flight->RunningRaylength = running;
+        flight->FirstRaylength = first;
+    }
+}
+
 void AsActionPreset::Shoot(engine::GameObject& bullet) {
     if (!ActionCam) return;
     ActionCam->CurrentBullet = &bullet;

@@ -8,6 +8,11 @@
 //
 // These base operations record the shot's state in the kill cam; the preset kinds add their
 // camera work and call the base operation last. Without a kill cam nothing happens.
+//
+// The kinds share three guards: the Human guard (the whole call, base included, does nothing
+// unless the zone's object is tagged "Human", so shots at vehicles and props keep normal speed),
+// the action guard (the kind's own part is skipped while the kill cam's InAction is set: another
+// call already took over the view in this frame) and the hit guard (the same with HitTarget).
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -16,6 +21,7 @@
 namespace engine {
 class GameObject;
 class Registry;
+class Transform;
 }  // namespace engine
 
 class AsActionCamera;
@@ -41,6 +47,24 @@ public:
     virtual void TargetHited(AsBullet& bullet, AsBulletHiter& target, const engine::Vector3& point);
     // The shot ends at normal speed unless the bullet struck a hit zone.
     virtual void OnBulletDestroy();
+
+protected:
+    // The bullet's placement: position B and its forward, right and up directions.
+    struct BulletFrame {
+        engine::Vector3 B, F, R, U;
+    };
+    static BulletFrame FrameOf(const engine::Transform& bullet);
+    static bool IsHuman(const AsBulletHiter& target);
+    // The kill cam, or none.
+    AsActionCamera* Cam() const;
+    // The camera goes to POSITION, eased once a detection was told in this shot, at once before.
+    void MoveEased(const engine::Vector3& position) const;
+    // The look-at object is dropped when it is BULLET (the impact hands the view to the target).
+    void DropBulletLookAt(const AsBullet& bullet) const;
+    // The fields every kind's Shoot sets: no takeover yet, the camera looks at BULLET.
+    void ShootCommon(engine::GameObject& bullet) const;
+    // Sniper kinds: the bullet's detection rays get this preset's lengths.
+    static void CopyRayLengths(engine::GameObject& bullet, float running, float first);
 
 private:
     void Detect(AsBullet& bullet, AsBulletHiter& target);

@@ -8,6 +8,7 @@
 #include "economy/inventory/InventoryManager.h"
 #include "economy/shop/ShopItemModel.h"
 #include "economy/shop/ShopManager.h"
+#include "economy/shop/ShopViewModel.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "core/flow/UIManager.h"
@@ -103,6 +104,7 @@ void LevelBehaviour::LevelInitiate() {
 
     if (const auto* ui = world().FindObjectOfType<Managers::UIManager>())
         if (engine::ui::Button* skip = ui->skipButton.get()) skip->gameObject().SetActive(false);
+    ViewModels::ShopViewModel::ItemVisionOnLevel(*this);
     PlayLevelMusic();
     if (CoverBehaviour* first = CoverAtMover()) first->currentCoverEvent.Add(ArrivalHandler());
     LightControl();

@@ -11,6 +11,10 @@
 #include "gameplay/weapons/GunHanddle.h"
 #include "gameplay/weapons/GunMecanim.h"
 #include "gameplay/weapons/GunRecoil.h"
+#include "gameplay/weapons/ProjectilePredictor.h"
+#include "gameplay/weapons/ProjectilePredictorLine.h"
+#include "gameplay/weapons/StationaryWeaponSettings.h"
+#include "gameplay/weapons/VisionController.h"
 #include "gameplay/weapons/ZoomControl.h"
 
 namespace Registration {
@@ -29,6 +33,10 @@ void RegisterWeaponsTypes(engine::Registry& registry) {
     Gun::Reflect(registry);
     GunMecanim::Reflect(registry);
     Miscellaneous::Gun::GunRecoil::Reflect(registry);
+    Miscellaneous::Gun::ProjectilePredictor::Reflect(registry);
+    Miscellaneous::Gun::ProjectilePredictorLine::Reflect(registry);
+    Models::StationaryWeaponSettings::Reflect(registry);
+    Controller::VisionController::Reflect(registry);
 }
 
 }  // namespace Registration

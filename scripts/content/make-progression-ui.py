@@ -359,7 +359,7 @@ def level_map(slots=10):
     root = Node("LevelMap", [stretch()], active=False)
     root.add(Node("Backdrop", [stretch(), img("#8EC9E8")]))
     scroll = root.add(Node("Scroll", [rt((0, 0), (1000, 0), (0.5, 0), (0.5, 1))]))
-    viewport = scroll.add(Node("Viewport", [stretch(), img("#FFFFFF01")]))
+    viewport = scroll.add(Node("Viewport", [stretch(), img("#FFFFFF01"), {"type": "UI.RectMask"}]))
     content_h = 3000
     content = viewport.add(Node("Map", [rt((0, 0), (1000, content_h), (0.5, 0), (0.5, 0), (0.5, 0)),
                                         img("#FFFFFF" if MAPART else "#7A9A4E", mapsprite("Background"))]))
@@ -413,7 +413,7 @@ def level_map(slots=10):
     hud = root.add(Node("Hud", [stretch()]))
     cap = hud.add(Node("LevelCaption", [rt((0, -70), (520, 100), (0.5, 1), (0.5, 1)), img(PANEL, ROUND)]))
     captxt = cap.add(text("Text", "LEVEL 1", (0, 0), (500, 90), 56, True))
-    cont = hud.add(button("Continue", "PLAY", (0, 140), (460, 140), GOOD, "Icons/Play", 64))
+    cont = hud.add(button("Continue", "PLAY", (0, 200), (460, 140), GOOD, "Icons/Play", 64))
     cont.comps[0].update({"anchorMin": [0.5, 0], "anchorMax": [0.5, 0]})
     def side(name, sprite, y, left=True, color="#5A6B80"):
         b = hud.add(Node(name, [rt((100 if left else -100, y), (140, 140), (0 if left else 1, 0.5), (0 if left else 1, 0.5)),
@@ -428,13 +428,13 @@ def level_map(slots=10):
     noads = side("NoAds", "Icons/NoAds", 70, False, ACCENT)
     reward = side("GetReward", "Icons/Video", -100, False, GOOD)
     reward.add(text("Amount", "+10", (0, -86), (160, 40), 32, True))
-    mission_pic = hud.add(Node("CurrentMission", [rt((-100, -270), (140, 140), (1, 0.5), (1, 0.5)),
+    mission_pic = hud.add(Node("CurrentMission", [rt((-100, -290), (140, 140), (1, 0.5), (1, 0.5)),
                                                    img("#FFFFFF", "Icons/Chest", preserveAspect=True)]))
     mission_pic.comps.append({"type": "UI.Button", "targetGraphic": Ref(mission_pic, "UI.Image")})
-    mission_text = mission_pic.add(text("Text", "NEXT TARGET", (0, -90), (220, 40), 26, True))
+    mission_text = mission_pic.add(text("Text", "NEXT TARGET", (-20, -90), (220, 40), 26, True))
     badges = {n: b.add(badge("Badge", (50, 50))) for n, b in [("leader", board), ("daily", daily_b), ("mission", missions_b)]}
     def hint(name, target_y, left, msg):
-        h = hud.add(Node(name, [rt((290 if left else -290, target_y), (380, 120), (0 if left else 1, 0.5), (0 if left else 1, 0.5)),
+        h = hud.add(Node(name, [rt((375 if left else -375, target_y), (380, 120), (0 if left else 1, 0.5), (0 if left else 1, 0.5)),
                                 img(ACCENT, ROUND, raycastTarget=False)], active=False))
         h.add(text("Text", msg, (0, 0), (360, 110), 34, True, "MiddleCenter", DARK, True))
         return h
@@ -456,16 +456,18 @@ SCREENS = [("VictoryPopup", "Victory"), ("DefeatPopup", "Defeat"), ("MissionPopu
            ("TargetPopup", "Targets")]
 def section():
     """The progression part of the game scene: the level map on its canvas (order 5), the popups on
-    theirs (order 10), the rank table and the mission boxes."""
-    def canvas(name, order):
+    theirs (order 10), the rank table and the mission boxes. The popups are centred panels almost as
+    tall as the reference screen, so their canvas scales with the screen's height alone: they fit
+    a phone wider than 16:9 as well, where a canvas between width and height would lose their top."""
+    def canvas(name, order, match=0.5):
         return {"name": name, "layer": "UI",
                 "components": [{"type": "UI.RectTransform"}, {"type": "UI.Canvas", "sortingOrder": order},
                                {"type": "UI.CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-                                "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}],
+                                "referenceResolution": [1920, 1080], "matchWidthOrHeight": match}],
                 "children": []}
     map_canvas = canvas("MapCanvas", 5)
     map_canvas["children"].append({"prefab": "UI/Progression/LevelMap", "name": "LevelMap"})
-    popups = canvas("PopupCanvas", 10)
+    popups = canvas("PopupCanvas", 10, 1.0)
     for tpl, name in SCREENS:
         popups["children"].append({"prefab": "UI/Progression/" + tpl, "name": name})
     managers = {"name": "ProgressionManagers", "components": [

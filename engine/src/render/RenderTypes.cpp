@@ -3,6 +3,7 @@
 #include "engine/data/Registry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GeneratedMesh.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -155,6 +156,7 @@ void RegisterRenderTypes(Registry& registry) {
     RegisterParticles(registry);
     RegisterEnvironment(registry);
     GeneratedMesh::Reflect(registry);
+    ImageEffect::Reflect(registry);
 }
 
 }  // namespace engine

@@ -18,6 +18,8 @@
 #include "economy/shop/ShopModel.h"
 #include "economy/shop/ShopView.h"
 #include "economy/shop/ShopViewModel.h"
+#include "economy/showroom/ShowAnimView.h"
+#include "economy/showroom/ShowAnimViewModel.h"
 #include "gameplay/levels/LevelBehaviour.h"
 #include "sdk/purchasing/SimulatedStore.h"
 #include "sdk/purchasing/Store.h"
@@ -91,6 +93,21 @@ TEST(ShopScenario, CoinsFromAWonLevelBuyARifleThatTheNextLevelUses) {
     pilot.Frames(kSecond / 2);
     EXPECT_EQ(Datas::PlayerData::Coin(), coins - Managers::ShopManager::Instance()->Find("101")->cost);
     EXPECT_EQ(Datas::PlayerData::SelectedSniperWeapon(), "101");
+    // The bought rifle is presented in the showroom, "equipped", in place of the shop; its close
+    // brings the shop back on the same page.
+    engine::GameObject* showroomObject = pilot.world->Find("Economy/Showroom");
+    ASSERT_NE(showroomObject, nullptr);
+    auto* showroom = showroomObject->GetComponent<ViewModels::ShowAnimViewModel>();
+    ASSERT_TRUE(showroom->View()->IsActive());
+    EXPECT_TRUE(showroom->View()->equipObj->activeSelf());
+    EXPECT_FALSE(showroom->View()->featuresUIObj->activeSelf());
+    ASSERT_TRUE(pilot.RunUntil([&] { return !shopScreen->View()->IsActive(); }, kSecond));
+    pilot.Frames(kSecond / 2);
+    ASSERT_TRUE(pilot.Press("Economy/Showroom/Content/Close"));
+    ASSERT_TRUE(pilot.RunUntil([&] { return shopScreen->View()->IsOpened(); }, kSecond));
+    EXPECT_FALSE(showroom->View()->IsActive());
+    EXPECT_EQ(shopScreen->Model()->SelectedPage.Value(), Enumerations::ShopItemCategory::SniperGun);
+    EXPECT_EQ(shopScreen->Model()->CurrentState.Value().selectedItemId, "101");
     ASSERT_TRUE(pilot.Press("Economy/Shop/Content/Close"));
     pilot.Frames(kSecond);
 

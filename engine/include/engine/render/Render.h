@@ -1,9 +1,10 @@
 #pragma once
 // The whole render module: cameras, lights, meshes and their renderers, materials and textures,
-// particles, lines, outlines, the world's render settings and the per-frame render scene.
+// particles, lines, outlines, image effects, the world's render settings and the per-frame render scene.
 
 #include "engine/render/Camera.h"
 #include "engine/render/GeneratedMesh.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"

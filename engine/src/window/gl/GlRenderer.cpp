@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
@@ -17,12 +18,12 @@ constexpr int kSweepInterval = 300;
 
 }  // namespace
 
-GlRenderer::GlRenderer() : atlas_(fonts_), scene_(cache_), ui_(cache_, fonts_, atlas_) {}
+GlRenderer::GlRenderer() : atlas_(fonts_), scene_(cache_), effects_(cache_), ui_(cache_, fonts_, atlas_) {}
 
 GlRenderer::~GlRenderer() { FreeTarget(screen_); }
 
 bool GlRenderer::Init(std::string& error) {
-    if (!scene_.Init(error) || !ui_.Init(error)) return false;
+    if (!scene_.Init(error) || !effects_.Init(error) || !ui_.Init(error)) return false;
     CheckErrors();
     return true;
 }
@@ -49,6 +50,11 @@ void GlRenderer::DrawWorld(World& world, int width, int height) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
+    // A camera's own effects follow its view; the screen effects run once over the screen
+    // picture after every camera that draws to it, so a camera drawn over another (depth-only
+    // clear) never gets them twice. The last of those cameras lends its view (and the depth it
+    // left) to the thermal heat.
+    const CameraView* lastOnScreen = nullptr;
     for (const CameraView& view : scene.cameras) {
         if (view.target) {
             GpuTarget* target = cache_.TargetFor(*view.target);
@@ -58,7 +64,13 @@ void GlRenderer::DrawWorld(World& world, int width, int height) {
             glBindFramebuffer(GL_FRAMEBUFFER, screen_.fbo);
         }
         scene_.DrawCamera(scene, view);
+        if (view.camera) effects_.Apply(scene, view, ImageEffect::EffectsFor(*view.camera), world.time().frameCount);
         if (view.target) view.target->MarkRendered(world.time().frameCount);
+        else lastOnScreen = &view;
+    }
+    if (lastOnScreen) {
+        glBindFramebuffer(GL_FRAMEBUFFER, screen_.fbo);
+        effects_.Apply(scene, *lastOnScreen, ImageEffect::ScreenEffects(world), world.time().frameCount);
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, screen_.fbo);

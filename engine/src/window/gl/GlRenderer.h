@@ -1,8 +1,9 @@
 #pragma once
 // Private: the window's renderer. One frame: every camera of the render scene in order of depth
-// into its render texture or the screen picture, then the canvases over the screen picture. The
-// screen picture is an offscreen target the size of the window's drawable area, shown by Present
-// and read back by Read, so a screenshot never depends on what covers the window.
+// into its render texture or the screen picture (each followed by its image effects), then the
+// canvases over the screen picture. The screen picture is an offscreen target the size of the
+// window's drawable area, shown by Present and read back by Read, so a screenshot never depends
+// on what covers the window.
 
 #include <memory>
 #include <set>
@@ -11,6 +12,7 @@
 #include "engine/window/Screenshot.h"
 #include "window/gl/GlyphAtlas.h"
 #include "window/gl/GpuCache.h"
+#include "window/gl/ImageEffectPass.h"
 #include "window/gl/SceneRenderer.h"
 #include "window/gl/UiRenderer.h"
 #include "window/text/Fonts.h"
@@ -48,6 +50,7 @@ private:
     GpuCache cache_;
     GlyphAtlas atlas_;
     SceneRenderer scene_;
+    ImageEffectPass effects_;
     UiRenderer ui_;
     GpuTarget screen_;
     bool drawn_ = false;
