@@ -34,6 +34,7 @@
 #include "engine/window/Window.h"
 #include "engine/window/WindowFixture.h"
 #include "gameplay/hud/TopBarModel.h"
+#include "progression/rank/RankManager.h"
 #include "gameplay/hud/TopBarView.h"
 #include "gameplay/hud/TopBarViewModel.h"
 #include "gameplay/levels/LevelManager.h"
@@ -119,6 +120,15 @@ TEST_P(AllScreensTest, EveryScreenAndPopupOfTheGameIsDrawnWhole) {
     // six-digit diamond figures.
     Datas::PlayerData::SetCoin(9999999);
     Datas::PlayerData::SetDiamond(999999);
+    // ... at the first level that earns a new rank, so the rank-up popup has a rank to show.
+    auto ranks = Managers::RankManager::Instance();
+    ASSERT_TRUE(ranks);
+    const Items::RankItem* previous = nullptr;
+    const Items::RankItem* next = nullptr;
+    int rankUpLevel = 1;
+    while (rankUpLevel < 500 && !ranks->TryGetRankProgress(rankUpLevel, previous, next)) ++rankUpLevel;
+    ASSERT_LT(rankUpLevel, 500) << "no level earns a rank";
+    Datas::PlayerData::SetLastPlayedLevel(rankUpLevel);
     pilot.Frames(30);
     auto module = Kalmora::Core::UIModule::Instance();
     ASSERT_TRUE(module);
