@@ -77,15 +77,14 @@ void AsActionCamera::OnDestroy() {
 }
 
 // Found, never made: the kill cam also runs in scenes without the flow's managers, and a lookup
-// that created a manager would give the scene a second game flow.
+// that created a manager would give the scene a second game flow. Looked up on the first frame
+// and again at each takeover (a walk over the world, so never per frame).
 void AsActionCamera::FindManagers() {
     const engine::World& w = world();
     if (!gameManager_) gameManager_ = w.FindObjectOfType<Managers::GameManager>();
     if (!uiManager_) uiManager_ = w.FindObjectOfType<Managers::UIManager>();
     if (!topBar_) topBar_ = w.FindObjectOfType<ViewModels::TopBarViewModel>(true);
 }
-
-// ---- Preset choice -------------------------------------------------------------------------
 
 AsActionPreset* AsActionCamera::Pick(const std::vector<engine::Ref<AsActionPreset>>& list, int index,
                                      const char* listName) {
@@ -143,8 +142,6 @@ AsActionPreset* AsActionCamera::GetPresets(int presetLenght, int type) {
             return nullptr;
     }
 }
-
-// ---- Operations of the presets ---------------------------------------------------------------
 
 void AsActionCamera::ActionBullet(float actionduration) {
     TimeDuration = actionduration;
@@ -213,12 +210,10 @@ void AsActionCamera::ClearTime() {
 }
 
 void AsActionCamera::HideCrossHair() {
-    FindManagers();
     if (uiManager_ && uiManager_->crossHair) uiManager_->crossHair->SetActive(false);
 }
 
 void AsActionCamera::ScopeOpen() {
-    FindManagers();
     if (uiManager_ && uiManager_->crossHair) uiManager_->crossHair->SetActive(true);
 }
 
@@ -227,8 +222,6 @@ void AsActionCamera::PlayBulletFlySound() {
 }
 
 engine::GameObject* AsActionCamera::FindTagged(const char* tag) const { return world().FindWithTag(tag); }
-
-// ---- Takeover and return ---------------------------------------------------------------------
 
 void AsActionCamera::CameraActive() {
     if (cameraTemp) return;
@@ -253,10 +246,10 @@ void AsActionCamera::CameraActive() {
 }
 
 bool AsActionCamera::AimingAtEnemies() const {
-    auto enemies = Managers::EnemyManager::Instance();
     const auto& player = Controller::PlayerController::player;
-    if (!enemies || enemies->enemyList.empty() || !player) return false;
-    return !(player->tpsCharacter && player->tpsCharacter->activeInHierarchy());
+    if (!player || (player->tpsCharacter && player->tpsCharacter->activeInHierarchy())) return false;
+    auto enemies = Managers::EnemyManager::Instance();
+    return enemies && !enemies->enemyList.empty();
 }
 
 // The remembered cameras are restored one by one, each that still exists; a camera made during
@@ -285,10 +278,7 @@ void AsActionCamera::CameraRestore() {
     transform().set_rotation(initialRotationTmp);
 }
 
-// ---- Frame update ----------------------------------------------------------------------------
-
-bool AsActionCamera::Paused() {
-    if (!gameManager_) FindManagers();
+bool AsActionCamera::Paused() const {
     return gameManager_ && gameManager_->Paused.Value();
 }
 
@@ -358,8 +348,6 @@ void AsActionCamera::PassedTargetTest() {
 }
 
 void AsActionCamera::LateUpdate() { PassedTargetTest(); }
-
-// ---- Physics step ----------------------------------------------------------------------------
 
 void AsActionCamera::CameraUpdate() {
     engine::Transform& t = transform();

@@ -210,9 +210,9 @@ private:
     void PassedTargetTest();
     void CameraUpdate();
     void WallTest();
-    bool Paused();
+    bool Paused() const;
     void SetSettingsButton(bool shown);
-    // The game's managers, found (never made) once and again while missing.
+    // The game's managers, found (never made) on the first frame and at each takeover.
     void FindManagers();
     // The crosshair shows again when enemies are left and the player aims in first person.
     bool AimingAtEnemies() const;

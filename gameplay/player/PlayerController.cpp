@@ -321,7 +321,8 @@ engine::Routine PlayerController::FPSOpen(float time) {
         enemies->EnemyOutlineState(!(level && level->isBonus));
         if (engine::GameObject* rig = Rig())
             if (auto* follower = rig->GetComponentInChildren<engine::SplineFollower>(true)) {
-                if (level && level->moveState) follower->StartMove();
+                // The rig rides only a path the level gives it (moveState together with movePath).
+                if (level && level->moveState && level->movePath) follower->StartMove();
                 else follower->Stop();
             }
         for (EnemyAdvanced* enemy : world().FindObjectsOfType<EnemyAdvanced>()) enemy->GunActionChange();

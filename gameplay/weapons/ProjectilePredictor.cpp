@@ -22,6 +22,7 @@ void ProjectilePredictor::Reflect(engine::Registry& registry) {
 
 void ProjectilePredictor::Start() {
     engine::Physics::set_autoSimulation(false);
+    stoppedPhysics_ = true;
     engine::World& w = world();
     engine::GameObject& main = w.CreateGameObject(kMainSceneName);
     engine::GameObject& prediction = w.CreateGameObject(kPredictionSceneName);
@@ -89,7 +90,7 @@ void ProjectilePredictor::OnDestroy() {
     if (scenePrediction) world().Destroy(*scenePrediction);
     engine::Physics::DestroyScene(sceneMainPhysics);
     engine::Physics::DestroyScene(scenePredictionPhysics);
-    engine::Physics::set_autoSimulation(true);
+    if (stoppedPhysics_) engine::Physics::set_autoSimulation(true);
 }
 
 }  // namespace Miscellaneous::Gun

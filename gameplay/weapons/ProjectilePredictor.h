@@ -68,6 +68,8 @@ private:
     engine::GameObject& MakeMarker(const engine::Vector3& position);
 
     std::shared_ptr<engine::Material> markerMaterial_;
+    // Set once this predictor has turned the automatic physics off (its first frame).
+    bool stoppedPhysics_ = false;
 };
 
 }  // namespace Miscellaneous::Gun

@@ -1,7 +1,6 @@
 #include "gameplay/weapons/ProjectilePredictorLine.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/data/Registry.h"
@@ -19,8 +18,9 @@ namespace Miscellaneous::Gun {
 
 namespace {
 
-// The physics step the prediction uses when the world's is 0 (a paused kill cam): the game's own.
-constexpr float kFallbackStep = 0.02f;
+// The game's physics step. The prediction keeps it even while slow motion shortens the world's
+// step, so the line always covers the same flight time.
+constexpr float kPredictionStep = 0.02f;
 constexpr const char* kSceneName = "GrenadePrediction";
 
 }  // namespace
@@ -91,8 +91,7 @@ void ProjectilePredictorLine::Predict() {
     body->set_angularVelocity(engine::Vector3{});
     const AsEnvironment* environment = AsSniperKit::Environment.get();
     const engine::Vector3 wind = environment ? environment->WindSpeed : engine::Vector3{};
-    const float fixed = engine::Time::fixedDeltaTime();
-    const float step = fixed > 0.0f ? fixed : kFallbackStep;
+    const float step = kPredictionStep;
 
     points_.clear();
     points_.push_back(start);

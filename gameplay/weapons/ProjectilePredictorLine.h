@@ -4,12 +4,13 @@
 // gun's shot point to where the grenade would first strike the world.
 //
 // The prediction flies a stand-in of the grenade through a physics scene of its own, stepped by
-// hand at the world's physics step, as ProjectilePredictor does for its balls: the stand-in
-// starts at the shot point with the velocity a grenade gets at its first frame (along the shot
+// hand in the game's physics step (0.02 s), as ProjectilePredictor does for its balls: the
+// stand-in starts at the shot point with the velocity a grenade gets at its first frame (along the shot
 // point's forward axis, muzzleVelocity times the bullet's reference-frame factor), with gravity,
 // and gains the scene's wind at every step as a grenade does. The prediction scene holds nothing
-// else, so each step's segment is cast against the game's own colliders (the layers a bullet's
-// sweep sees, the player's own colliders skipped) and the line ends at the first one it meets.
+// else, so each step's segment is cast against the game's own solid colliders (on the layers a
+// bullet's sweep sees; triggers and colliders tagged "Player" are passed through) and the line
+// ends at the first one it meets.
 //
 // One line and one stand-in, reused every frame: nothing piles up however long the player aims.
 // The line is hidden whenever the gun's camera is not the one drawing (another rig, the
@@ -43,7 +44,7 @@ public:
 
     // Metres per second of the grenade (its bullet template's muzzle velocity).
     float muzzleVelocity = 60.0f;
-    // Physics steps predicted (at the world's physics step).
+    // Physics steps of 0.02 s predicted: 1.8 s of flight by default.
     int steps = 90;
 
     // The points drawn last (shot point first); empty while hidden.

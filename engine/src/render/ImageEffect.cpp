@@ -59,12 +59,10 @@ bool ImageEffect::IsHot(const GameObject& go) const {
     return false;
 }
 
-std::vector<const ImageEffect*> ImageEffect::EffectsFor(const Camera& camera,
-                                                        const std::vector<const ImageEffect*>& screenEffects) {
+std::vector<const ImageEffect*> ImageEffect::EffectsFor(const Camera& camera) {
     std::vector<const ImageEffect*> out;
     for (const ImageEffect* own : camera.gameObject().GetComponents<ImageEffect>())
         if (own->Counts()) out.push_back(own);
-    if (!camera.targetTexture()) out.insert(out.end(), screenEffects.begin(), screenEffects.end());
     return out;
 }
 

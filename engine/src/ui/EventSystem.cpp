@@ -291,10 +291,13 @@ void PlaceTree(Transform& t) {
 }  // namespace
 
 void UpdateLayout(World& world) {
+    const CanvasList& list = CanvasList::Of(world);
     for (Canvas* canvas : Canvas::RootCanvases(world)) {
         canvas->Sync();
         Transform& root = canvas->gameObject().transform();
         if (auto* rt = dynamic_cast<RectTransform*>(&root)) rt->ResolveSubtree();
+        // Without an enabled fitter or group on an active object the walks would find nothing.
+        if (list.enabledLayoutParts == 0) continue;
         FitTree(root);
         PlaceTree(root);
     }

@@ -45,9 +45,12 @@ inline float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 // overlap.
 Rect Intersect(const Rect& a, const Rect& b);
 
-// The canvases of one world that are enabled, in the order they were enabled.
+// The canvases of one world that are enabled, in the order they were enabled, and how many
+// layout groups and size fitters are enabled on active objects (the layout pass skips its fitting
+// and placing walks while there are none).
 struct CanvasList {
     std::vector<Ref<Canvas>> canvases;
+    int enabledLayoutParts = 0;
     static CanvasList& Of(World& world);
 };
 

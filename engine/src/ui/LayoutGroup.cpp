@@ -40,6 +40,14 @@ float PreferredSize(const RectTransform& element, Axis axis) {
 
 RectTransform* LayoutGroup::rectTransform() const { return RectOf(gameObject()); }
 
+void LayoutGroup::OnEnable() { ++CanvasList::Of(world()).enabledLayoutParts; }
+
+void LayoutGroup::OnDisable() { --CanvasList::Of(world()).enabledLayoutParts; }
+
+void ContentSizeFitter::OnEnable() { ++CanvasList::Of(world()).enabledLayoutParts; }
+
+void ContentSizeFitter::OnDisable() { --CanvasList::Of(world()).enabledLayoutParts; }
+
 Vector2 LayoutGroup::preferredSize() const {
     const RectTransform* rt = rectTransform();
     if (!rt) return Vector2::zero;

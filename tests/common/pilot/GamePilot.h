@@ -23,6 +23,7 @@
 #include "core/startup/AppManager.h"
 #include "core/startup/GameBootstrap.h"
 #include "core/startup/SplashUIManager.h"
+#include "core/util/ObjectPool.h"
 #include "core/ui/SplashUIModule.h"
 #include "core/ui/UIModule.h"
 #include "economy/inventory/CoinsManager.h"
@@ -37,6 +38,7 @@
 #include "engine/data/Content.h"
 #include "engine/input/WorldInput.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/TempDir.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -44,6 +46,7 @@
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
+#include "gameplay/tutorial/TutorialManager.h"
 #include "gameplay/weapons/ZoomControl.h"
 #include "progression/map/MissionBoxManager.h"
 #include "progression/rank/RankManager.h"
@@ -92,6 +95,12 @@ public:
     bool Boot() {
         boot_ = std::make_unique<Startup::GameBootstrap>(options);
         return boot_->Boot(*world);
+    }
+
+    // Ends the run as the program does when it closes: the quit hooks save the stores.
+    void Quit() {
+        world->NotifyApplicationQuit();
+        engine::PlayerPrefs::Save();
     }
 
     const std::string& dataDir() const { return options.dataDir; }
@@ -225,6 +234,8 @@ private:
         Controls::ZoomControl::ResetForTests();
         Controller::EnemyCarController::ResetForTests();
         Managers::EnemyManager::ResetForTests();
+        Managers::TutorialManager::ResetForTests();
+        Utilities::ObjectPool::ResetForTests();
         sdk::ResetSimulationFlags();
         engine::Application::Reset();
         engine::log::ResetErrorCount();

@@ -182,6 +182,34 @@ TEST_F(Lifecycle, DestroyingDuringIterationIsSafe) {
     EXPECT_EQ(calls.Count("A.Update"), 3u);
 }
 
+// A component with no per-frame hooks: the frame loop stops visiting its type.
+struct Quiet : Component {};
+
+TEST_F(Lifecycle, HooklessComponentsAndRegistryCompactionKeepEveryHookOnceInCreationOrder) {
+    // Hookless components between probes; destroying them compacts the registry, which
+    // renumbers every component behind them. Each probe must still get each phase exactly once a
+    // frame, in creation order, before and after the renumbering.
+    std::vector<Probe*> probes{&tw.MakeProbe("p0")};
+    std::vector<GameObject*> quiet;
+    for (int k = 0; k < 40; ++k) {
+        GameObject& q = tw.Make("q");
+        q.AddComponent<Quiet>();
+        quiet.push_back(&q);
+    }
+    for (int k = 1; k <= 50; ++k) probes.push_back(&tw.MakeProbe("p" + std::to_string(k)));
+    tw.Frames(1);
+    for (GameObject* q : quiet) DestroyImmediate(*q);
+    tw.Frames(2);
+    calls.Clear();
+    tw.Frames(1);
+    Entries order;
+    for (const Probe* p : probes) {
+        EXPECT_EQ(p->updateCount, 4) << p->gameObject().name();
+        order.push_back(p->gameObject().name() + ".LateUpdate");
+    }
+    EXPECT_EQ(calls.Matching(".LateUpdate"), order);
+}
+
 TEST_F(Lifecycle, ObjectDestroyingItselfImmediatelyInsideUpdate) {
     Probe& a = tw.MakeProbe("A");
     a.onUpdate = [](Probe& self) { DestroyImmediate(self.gameObject()); };

@@ -168,5 +168,31 @@ TEST_F(LayoutTest, GroupsRebuildWhenTheirChildrenChangeAndOnlyThen) {
     EXPECT_NEAR(list.size().y, 210.0f, 1e-3f) << "fitted to the children and the spacing";
 }
 
+TEST_F(LayoutTest, GroupsShownLaterOrOutlivingAnotherStillPlaceTheirChildren) {
+    // One group is destroyed while enabled; another sits on a hidden panel until it is shown, and
+    // a fitter is switched off and on again. Each must still work in the next layout pass.
+    Canvas& canvas = MakeCanvas("Canvas");
+    RectTransform& first = MakeRect(canvas, "First", Vector2::zero, Vector2(300, 600));
+    first.gameObject().AddComponent<VerticalLayoutGroup>();
+    RectTransform& panel = MakeRect(canvas, "Panel", Vector2::zero, Vector2(300, 600));
+    panel.gameObject().SetActive(false);
+    panel.gameObject().AddComponent<VerticalLayoutGroup>().childForceExpandHeight = false;
+    RectTransform& a = MakeRect(panel, "A", Vector2::zero, Vector2(50, 100));
+    world.Step();
+    DestroyImmediate(first.gameObject());
+    panel.gameObject().SetActive(true);
+    world.Step();
+    EXPECT_NEAR(a.screenRect().yMax(), 540 + 300, 1e-3f) << "placed at the top once shown";
+
+    ContentSizeFitter& fit = panel.gameObject().AddComponent<ContentSizeFitter>();
+    fit.verticalFit = FitMode::PreferredSize;
+    fit.set_enabled(false);
+    world.Step();
+    EXPECT_NEAR(panel.size().y, 600.0f, 1e-3f) << "a switched-off fitter leaves the size";
+    fit.set_enabled(true);
+    world.Step();
+    EXPECT_NEAR(panel.size().y, 100.0f, 1e-3f) << "switched on again, it fits";
+}
+
 }  // namespace
 }  // namespace hf::test::ui

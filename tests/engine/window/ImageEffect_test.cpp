@@ -17,7 +17,7 @@ int Y(const Vector3& p) { return static_cast<int>(std::lround(p.y)); }
 
 class ImageEffectTargets : public WorldTest {};
 
-TEST_F(ImageEffectTargets, ACamerasOwnEffectsComeFirstAndScreenEffectsSkipRenderTextures) {
+TEST_F(ImageEffectTargets, ACameraHasItsOwnEffectsAndTheScreenEffectsAreTheOthersThatCount) {
     GameObject& eye = tw.Make("Eye");
     Camera& camera = eye.AddComponent<Camera>();
     auto& own = eye.AddComponent<ImageEffect>();
@@ -27,17 +27,12 @@ TEST_F(ImageEffectTargets, ACamerasOwnEffectsComeFirstAndScreenEffectsSkipRender
     GameObject& hidden = tw.Make("Hidden");
     hidden.AddComponent<ImageEffect>();
     hidden.SetActive(false);
-    GameObject& previewEye = tw.Make("Preview");
-    Camera& preview = previewEye.AddComponent<Camera>();
-    std::shared_ptr<RenderTexture> picture = RenderTexture::Create(64, 64);
-    preview.set_targetTexture(picture.get());
 
-    const std::vector<const ImageEffect*> screens = ImageEffect::ScreenEffects(world);
-    ASSERT_EQ(screens, std::vector<const ImageEffect*>{&screen}) << "a camera's own effect is not a screen effect";
-    EXPECT_EQ(ImageEffect::EffectsFor(camera, screens), (std::vector<const ImageEffect*>{&own, &screen}));
-    EXPECT_TRUE(ImageEffect::EffectsFor(preview, screens).empty()) << "a shop preview keeps its own look";
+    EXPECT_EQ(ImageEffect::ScreenEffects(world), std::vector<const ImageEffect*>{&screen})
+        << "a camera's own effect is not a screen effect";
+    EXPECT_EQ(ImageEffect::EffectsFor(camera), std::vector<const ImageEffect*>{&own});
     own.set_enabled(false);
-    EXPECT_EQ(ImageEffect::EffectsFor(camera, screens), std::vector<const ImageEffect*>{&screen});
+    EXPECT_TRUE(ImageEffect::EffectsFor(camera).empty());
 
     hidden.SetActive(true);
     EXPECT_EQ(ImageEffect::ScreenEffects(world).size(), 2u) << "an effect counts once its object is shown";
@@ -114,6 +109,36 @@ TEST_F(ImageEffectPicture, NightVisionTurnsTheDimPictureBrightAndGreen) {
     effect->strength = 0.0f;
     const Screenshot none = Frame();
     EXPECT_PIXEL(none, 640, 360, plain.At(640, 360), 1);
+}
+
+// A camera drawn over the view (depth-only clear) must not get the screen effect a second time,
+// and a camera that draws into a render texture (a preview shown in the UI) gets none.
+TEST_F(ImageEffectPicture, AScreenEffectRunsOnceOverTheScreenAndLeavesRenderTexturesAlone) {
+    effect->effect = ImageEffectType::NightVision;
+    effect->noise = 0.0f;
+    const Screenshot once = Frame();
+    Camera& over = MakeCamera("Over", Vector3(0, 0, -10), 40.0f);
+    over.set_clearFlags(CameraClearFlags::Depth);
+    over.set_depth(1.0f);
+    over.set_cullingMask(1 << 30);  // draws nothing of its own
+    const Screenshot stacked = Frame();
+    for (const Vector3& p : {Vector3(-2.5f, 1.2f, -0.5f), Vector3(2.5f, 1.2f, -0.5f)})
+        EXPECT_LE(Distance(At(stacked, p), At(once, p)), 2) << Describe(At(stacked, p)) << " vs " << Describe(At(once, p));
+    over.set_enabled(false);
+
+    RenderTexture* preview = Textures::GetRenderTexture("RenderTextures/VisionPreview");
+    ASSERT_NE(preview, nullptr);
+    Camera& previewCamera = MakeCamera("PreviewCamera", Vector3(100, 0, -10), 40.0f);
+    previewCamera.set_targetTexture(preview);
+    previewCamera.set_clearFlags(CameraClearFlags::SolidColor);
+    previewCamera.set_backgroundColor(Color(0.8f, 0.2f, 0.2f, 1.0f));
+    previewCamera.set_depth(-1.0f);
+    ui::Canvas& canvas = MakeCanvas();
+    auto& view = MakeElement<ui::RawImage>(canvas, "Preview", Vector2(1400, 500), Vector2(400, 400));
+    view.texture = "RenderTextures/VisionPreview";
+    const Screenshot shot = Frame();
+    const Rect r = ScreenRectOf(view);
+    EXPECT_PIXEL(shot, static_cast<int>(r.center().x), static_cast<int>(r.center().y), Color32(Color(0.8f, 0.2f, 0.2f, 1.0f)), 3);
 }
 
 TEST_F(ImageEffectPicture, ThermalShowsHotObjectsWhiteOnAColdWorldAndNotThroughWalls) {

@@ -12,6 +12,7 @@
 #include "common/WorldFixture.h"
 #include "core/data/PlayerData.h"
 #include "core/startup/GameTypes.h"
+#include "core/util/ObjectPool.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -43,6 +44,7 @@ public:
         Managers::LevelManager::ResetForTests();
         Managers::EnemyManager::ResetForTests();
         Behaviours::LevelBehaviour::ResetForTests();
+        Utilities::ObjectPool::ResetForTests();
         engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Gameplay"));
         engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Enemies"));
         tw.Frames(1);
@@ -58,6 +60,7 @@ public:
             engine::Delegate<Models::LevelFinishedArgs>(this, [](Models::LevelFinishedArgs) {}));
         Controller::PlayerController::player.reset();
         AsSniperKit::ActionCam.reset();
+        Utilities::ObjectPool::ResetForTests();
         engine::Time::set_timeScale(1.0f);
         engine::SetActiveWallClock(nullptr);
         engine::PlayerPrefs::Use(nullptr);
@@ -70,28 +73,35 @@ public:
     // Steps until the player aims at a live enemy from a cover (rig open), at most MAXSECONDS of
     // frames; whether it does.
     bool ReachAim(const std::function<void()>& frame, int maxSeconds = 120) {
-        for (int second = 0; second < maxSeconds && results.empty(); ++second) {
-            if (!player->isGunControl || enemies().enemyList.empty()) {
+        return ReachAim(*player, frame, [this] { return !results.empty(); }, maxSeconds);
+    }
+    // The same for any game: FRAME steps it, OVER tells that the level has ended.
+    static bool ReachAim(Controller::PlayerController& player, const std::function<void()>& frame,
+                         const std::function<bool()>& over, int maxSeconds = 120) {
+        auto enemies = Managers::EnemyManager::Instance();
+        for (int second = 0; second < maxSeconds && !over(); ++second) {
+            if (!player.isGunControl || enemies->enemyList.empty()) {
                 for (int i = 0; i < 60; ++i) frame();
                 continue;
             }
-            if (!player->fpsModGameObject->activeSelf()) {
-                player->StartCoroutine(player->FPSOpen(0.0f));
+            if (!player.fpsModGameObject->activeSelf()) {
+                player.StartCoroutine(player.FPSOpen(0.0f));
                 for (int i = 0; i < 70; ++i) frame();
                 continue;
             }
-            if (enemies().enemyList.front()) return true;
+            if (enemies->enemyList.front()) return true;
             frame();
         }
         return false;
     }
     // Aims the open rig at the first live enemy's chest and fires once.
-    void AimAndShoot() {
-        engine::GameObject* target = enemies().enemyList.front().get();
+    void AimAndShoot() { AimAndShoot(*player); }
+    static void AimAndShoot(Controller::PlayerController& player) {
+        engine::GameObject* target = Managers::EnemyManager::Instance()->enemyList.front().get();
         engine::Transform* chest = target->transform().Find("Hips/Spine");
-        auto* look = player->fpsModGameObject->GetComponent<FPSController>();
+        auto* look = player.fpsModGameObject->GetComponent<FPSController>();
         look->FPSmain->transform().LookAt(chest ? chest->position() : target->transform().position());
-        player->fpsModGameObject->GetComponent<GunHanddle>()->Shoot();
+        player.fpsModGameObject->GetComponent<GunHanddle>()->Shoot();
     }
     // Whether the player sees through one of its own cameras (the rig's or the third person's).
     static bool PlayerViewOn() {

@@ -43,7 +43,13 @@ TEST(KillCamLevelTest, SniperShotsAreFollowedInSlowMotionAndTheViewComesBack) {
         }
         if (tookOver) {
             ++followed;
-            if (last && killCam->PresetIndex < AsActionCamera::kFirstOrdinarySniperPreset) ++lastEnemyCinematics;
+            // The last enemy of a group gets a last-enemy cinematic, every other enemy an ordinary view.
+            if (last) {
+                EXPECT_LT(killCam->PresetIndex, AsActionCamera::kFirstOrdinarySniperPreset) << "shot " << shots;
+                ++lastEnemyCinematics;
+            } else {
+                EXPECT_GE(killCam->PresetIndex, AsActionCamera::kFirstOrdinarySniperPreset) << "shot " << shots;
+            }
             EXPECT_FALSE(FirstLevel::PlayerViewOn()) << "shot " << shots << ": the player's cameras are off";
             // Every window ends within its longest real-time length (10 s); the game goes on.
             bool back = false;

@@ -45,7 +45,7 @@ Telling Count(const engine::Screenshot& shot) {
     return t;
 }
 
-TEST(KillCamRenderTest, FlightIsSeenThroughTheKillCamFramingTheTarget) {
+TEST(KillCamRenderTest, FlightIsSeenThroughTheKillCamWithTheBulletFramed) {
     HF_REQUIRE_DISPLAY();
     engine::Window window;
     engine::WindowOptions options;
@@ -70,7 +70,7 @@ TEST(KillCamRenderTest, FlightIsSeenThroughTheKillCamFramingTheTarget) {
         tookOver = own->enabled();
     }
     ASSERT_TRUE(tookOver) << "the kill cam follows the shot";
-    for (int i = 0; i < 20; ++i) step();
+    for (int i = 0; i < 8; ++i) step();
     ASSERT_TRUE(own->enabled()) << "still in flight";
     EXPECT_FALSE(FirstLevel::PlayerViewOn());
     const engine::Screenshot flight = window.Capture();

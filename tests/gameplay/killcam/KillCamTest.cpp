@@ -248,6 +248,39 @@ TEST_F(KillCamTest, WallBetweenAimAndCameraShortensTheFollowDistance) {
     }
 }
 
+// Each physics step the camera covers clamp(unscaled step x 30, 0, 1) of the way to its goal (0.6
+// at the 0.02 s step) and its field of view the same fraction times FOVspeed; with Follow on, the
+// goal trails the aim point by the follow distance plus the offset.
+TEST_F(KillCamTest, EachPhysicsStepEasesPlaceAndFieldOfViewTowardTheirGoals) {
+    const struct {
+        float fovSpeed, fovAfter;
+    } cases[] = {{1.0f, 42.0f}, {0.1f, 58.2f}, {2.0f, 30.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fovSpeed);
+        cam->transform().set_position({0.0f, 20.0f, -5.0f});
+        cam->transform().set_rotation(engine::Quaternion::identity);
+        ownCam->set_fieldOfView(60.0f);
+        cam->Follow = false;
+        cam->BaseDistance = 0.0f;
+        cam->ObjectLookAt.reset();
+        cam->lookAtPosition = {0.0f, 20.0f, 100.0f};
+        cam->SetPosition({0.0f, 20.0f, 5.0f}, true);
+        cam->SetFOV(30.0f, true, c.fovSpeed);
+        cam->FixedUpdate();
+        EXPECT_NEAR(cam->transform().position().z, 1.0f, 1e-4f);
+        EXPECT_NEAR(ownCam->fieldOfView(), c.fovAfter, 1e-3f);
+    }
+    cam->Follow = true;
+    cam->Length = 6.0f;
+    cam->LengthMult = 1.0f;
+    cam->CameraOffset = {0.0f, 1.0f, 0.0f};
+    cam->FixedUpdate();  // the follow distance takes Length x LengthMult
+    cam->FixedUpdate();
+    // 6 m behind the aim point, raised by the offset.
+    EXPECT_NEAR(Vector3::Distance(cam->cameraPosition - cam->CameraOffset, cam->lookAtPosition), 6.0f, 1e-3f);
+    EXPECT_NEAR(cam->cameraPosition.z, 94.0f, 0.01f);
+}
+
 class CountingPreset : public AsActionPreset {};
 
 // Short design lists are guarded: an index past the list, a sniper list without ordinary presets

@@ -1,12 +1,16 @@
-// The authored levels, played through the level manager with the real player helicopter: every
-// level is a short place of three to six covers, the ordered levels use all six weapon modes
-// between them, the first one teaches the sniper rifle, and the helicopter flies each path cover
-// by cover, opening the rig of each cover's weapon mode.
+// The authored levels, played through the level manager with the real player helicopter: twelve
+// ordered and four looped levels or more, each a short place of three to six covers with one enemy
+// group per cover standing in the line of fire; the ordered levels use all six weapon modes between
+// them and grow harder, the first one teaches the sniper rifle; every feature of the game's levels
+// (vehicles, chests, props, targets, the bonus, night and thermal levels) has a level that plays
+// it; vehicles keep to their routes; and the helicopter flies each path cover by cover, opening
+// the rig of each cover's weapon mode.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +25,7 @@
 #include "engine/data/Registry.h"
 #include "engine/data/Resources.h"
 #include "engine/kits/CarAIDriver.h"
+#include "engine/kits/SplineFollower.h"
 #include "engine/kits/SplinePath.h"
 #include "engine/kits/TrafficAIDriver.h"
 #include "engine/kits/WaypointMover.h"
@@ -58,6 +63,9 @@
 #include "gameplay/props/ExplosionMulti.h"
 #include "gameplay/props/ExplosionObjects.h"
 #include "gameplay/props/FallingObstacles.h"
+#include "gameplay/props/Rotator.h"
+#include "gameplay/props/decorations/Rotator.h"
+#include "gameplay/props/decorations/TankScript.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/tutorial/SniperTutorialBehaviour.h"
 #include "gameplay/tutorial/TutorialManager.h"
@@ -124,7 +132,7 @@ private:
     std::unique_ptr<engine::PreferencesStore> store_;
 };
 
-TEST_F(LevelContentTest, OrderedLevelsCoverEveryWeaponModeAndTheFirstTeachesTheSniper) {
+TEST_F(LevelContentTest, EveryListedLevelLoadsCleanlyWithAGroupPerCoverAndTheOrderedOnesGrowHarder) {
     ASSERT_GE(manager->levelNameList.size(), 12u);
     ASSERT_GE(manager->loopedLevelNameList.size(), 4u);
     std::set<std::string> names(manager->levelNameList.begin(), manager->levelNameList.end());
@@ -132,6 +140,7 @@ TEST_F(LevelContentTest, OrderedLevelsCoverEveryWeaponModeAndTheFirstTeachesTheS
     EXPECT_EQ(names.size(), manager->levelNameList.size() + manager->loopedLevelNameList.size())
         << "every level is a place of its own, listed once";
     std::set<WeaponType> used;
+    std::vector<int> menPerOrderedLevel;
     const std::size_t all = manager->levelNameList.size() + manager->loopedLevelNameList.size();
     for (std::size_t index = 0; index < all; ++index) {
         Datas::PlayerData::SetLastPlayedLevel(static_cast<int>(index));
@@ -160,13 +169,16 @@ TEST_F(LevelContentTest, OrderedLevelsCoverEveryWeaponModeAndTheFirstTeachesTheS
         // One enemy group opens per cover, so every stop of the path has its fight.
         const auto& groups = Controller::EnemyController::enemy->enemyPosList;
         EXPECT_EQ(groups.size(), modes.size()) << name;
+        int levelMen = 0;
         for (const auto& group : groups) {
             ASSERT_TRUE(group) << name;
             int men = 0;
             for (const EnemySpawner* spawner : group->GetComponentsInChildren<EnemySpawner>(true))
                 if (!spawner->Objectman.empty()) men += spawner->MaxObject;
             EXPECT_GE(men, 1) << name << " " << group->name() << " has enemies to fight";
+            levelMen += men;
         }
+        if (index < manager->levelNameList.size()) menPerOrderedLevel.push_back(levelMen);
         if (index == 0) {
             for (WeaponType m : modes) EXPECT_EQ(m, WeaponType::SniperRifle) << "the sniper tutorial level";
         }
@@ -174,6 +186,13 @@ TEST_F(LevelContentTest, OrderedLevelsCoverEveryWeaponModeAndTheFirstTeachesTheS
         tw.Frames(1);
     }
     EXPECT_EQ(used.size(), 6u) << "all six weapon modes between the ordered levels";
+    // The ordered levels grow harder: the later half fields more men than the first, and the last
+    // level at least twice the first's.
+    const std::size_t half = menPerOrderedLevel.size() / 2;
+    const int early = std::accumulate(menPerOrderedLevel.begin(), menPerOrderedLevel.begin() + static_cast<long>(half), 0);
+    const int late = std::accumulate(menPerOrderedLevel.end() - static_cast<long>(half), menPerOrderedLevel.end(), 0);
+    EXPECT_GT(late, early);
+    EXPECT_GE(menPerOrderedLevel.back(), 2 * menPerOrderedLevel.front());
 }
 
 // Where each feature of the game's levels is played: the level named here has it once loaded.
@@ -216,6 +235,10 @@ TEST_F(LevelContentTest, EveryFeatureHasALevelThatPlaysIt) {
         {"a bonus level", "ShootingRange", [](Level l) { return l.isBonus; }},
         {"a night level", "FrostPass", [](Level l) { return l.levelVision == Items::Visions::VulcanMGNight; }},
         {"a thermal level", "ColdStorage", [](Level l) { return l.levelVision == Items::Visions::TrijiconThermal; }},
+        {"the gunner's own ride", "Siege", [](Level l) { return l.moveState && l.movePath && l.loopPath; }},
+        {"a windmill's turning sails", "Farmstead", [&](Level l) { return has(l, (Rotator*)nullptr); }},
+        {"a radar's sweeping dish", "Airfield", [&](Level l) { return has(l, (Miscellaneous::Rotator*)nullptr); }},
+        {"a tank on patrol", "Convoy", [&](Level l) { return has(l, (TankScript*)nullptr); }},
     };
     for (const Feature& feature : features) {
         const int index = IndexOf(feature.level);
@@ -272,6 +295,71 @@ TEST_F(LevelContentTest, VehiclesDriveAlongTheirRoutesAndASplineVehicleStopsOnIt
     gunship.StartStop(true);
     tw.Frames(60);
     EXPECT_NEAR(engine::Vector3::Distance(gunship.transform().position(), held), 2.0f, 0.2f) << "on again at 2 m/s";
+}
+
+// The quay's mine swaps the scenery round it and throws the crates beside it.
+TEST_F(LevelContentTest, TheQuaysMineHidesTheStackShowsTheWreckAndThrowsTheCrates) {
+    Datas::PlayerData::SetLastPlayedLevel(IndexOf("Dockyard"));
+    manager->LoadLevel();
+    tw.Frames(2);
+    engine::Transform& level = manager->CurrentLevel->transform();
+    engine::Transform* mine = level.Find("Props/MineA");
+    engine::Transform* stack = level.Find("Props/QuayStack");
+    engine::Transform* wreck = level.Find("Props/QuayWreck");
+    engine::Transform* crate = level.Find("Props/MineCrateA");
+    ASSERT_TRUE(mine && stack && wreck && crate);
+    EXPECT_TRUE(stack->gameObject().activeSelf());
+    EXPECT_FALSE(wreck->gameObject().activeSelf());
+    const engine::Vector3 before = crate->position();
+    mine->gameObject().GetComponent<Miscellaneous::ExplosionMine>()->Explode();
+    tw.Frames(30);
+    EXPECT_FALSE(stack->gameObject().activeSelf());
+    EXPECT_TRUE(wreck->gameObject().activeSelf());
+    EXPECT_GT(engine::Vector3::Distance(crate->position(), before), 1.0f) << "the blast throws the crate";
+}
+
+// A level that gives the rig a path of its own: while aiming, the gunner rides it round the
+// camp with his sight on its heart; back in third person the ride stops. A level without one
+// leaves the rig at the helicopter, without complaint.
+TEST_F(LevelContentTest, TheSiegesGunnerRidesHisOrbitWhileAimingAndOtherRigsStayPut) {
+    auto aimAtFirstCover = [&](const char* name) {
+        Datas::PlayerData::SetLastPlayedLevel(IndexOf(name));
+        manager->LoadLevel();
+        for (int frame = 0; frame < 60 * 20 && !player->isGunControl; ++frame) tw.Frames(1);
+        EXPECT_TRUE(player->isGunControl) << name;
+        player->StartCoroutine(player->FPSOpen(0.0f));
+        tw.Frames(70);
+    };
+    aimAtFirstCover("Siege");
+    const Behaviours::LevelBehaviour& siege = *manager->CurrentLevel;
+    ASSERT_TRUE(siege.movePath);
+    ASSERT_TRUE(siege.lookATMove);
+    engine::GameObject* rig = player->weapons[0].get();
+    ASSERT_NE(rig, nullptr);
+    auto* ride = rig->GetComponent<engine::SplineFollower>();
+    ASSERT_NE(ride, nullptr);
+    EXPECT_TRUE(ride->isMoving());
+    const engine::Vector3 start = rig->transform().position();
+    tw.Frames(60 * 3);
+    const engine::Vector3 at = rig->transform().position();
+    EXPECT_NEAR(engine::Vector3::Distance(at, start), 18.0f, 3.0f) << "6 m/s for 3 s along the orbit";
+    const engine::SplinePath& orbit = ride->spline();
+    EXPECT_LT(engine::Vector3::Distance(at, orbit.PositionAt(orbit.NearestDistance(at))), 0.5f);
+    const engine::Vector3 toHeart = (siege.lookATMove->position() - at).normalized();
+    EXPECT_GT(engine::Vector3::Dot(rig->transform().forward(), toHeart), 0.95f) << "the sight stays on the camp";
+
+    enemies->currentLevel_enemyCounter = 2;
+    player->StartCoroutine(player->OpenTps(1.0f));
+    tw.Frames(70);
+    EXPECT_FALSE(ride->isMoving()) << "the ride ends with the aiming";
+    player->PlayerReset();
+
+    engine::log::Capture log;
+    aimAtFirstCover("Harbor");
+    EXPECT_FALSE(ride->isMoving());
+    EXPECT_LT(engine::Vector3::Distance(rig->transform().position(), player->transform().position()), 3.0f)
+        << "the rig aims from the helicopter";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
 }
 
 TEST_F(LevelContentTest, TheHelicopterFliesEachLevelCoverByCoverWithTheRigOfEachMode) {

@@ -6,6 +6,7 @@
 
 #include "common/WorldFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Registry.h"
 #include "engine/input/Input.h"
@@ -126,6 +127,13 @@ TEST_F(ProjectilePredictorLineTest, TheLineFollowsTheGrenadesArcAndEndsOnTheGrou
     const engine::Vector3 at = points[50];
     EXPECT_NEAR(at.z, speed * std::cos(30.0f * engine::Mathf::Deg2Rad), 0.5f);
     EXPECT_NEAR(at.y, 10.0f + speed * 0.5f - 0.5f * 9.81f, 0.3f);
+
+    // Slow motion shortens the world's physics step; the preview still shows the same flight.
+    engine::Time::set_fixedDeltaTime(0.002f);
+    tw.Frames(1);
+    ASSERT_EQ(line->points().size(), 91u);
+    EXPECT_LT((line->points()[50] - at).magnitude(), 1e-3f);
+    engine::Time::set_fixedDeltaTime(0.02f);
 
     engine::GameObject& ground = tw.Make("Ground");
     ground.transform().set_position({0.0f, -0.5f, 0.0f});

@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -263,6 +264,8 @@ private:
     template <class F>
     void ForEachTicking(unsigned char skip, F&& f);
     void CompactRegistries();
+    void RebuildTickers();
+    void LearnHookless(Component& c);
 
     // Lifecycle machinery.
     void Register(GameObject& go);
@@ -283,6 +286,15 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // Registry indices, in creation order, of the components that may have a per-frame hook: not
+    // passive and not known to leave all three empty. Rebuilt before a phase once stale (a
+    // component registered, learnt to be hookless, or the registry was compacted), so a phase
+    // walks the few components with hooks rather than the whole registry.
+    std::vector<std::uint32_t> tickers_;
+    bool tickersStale_ = true;
+    // The per-frame hooks each component type is known to leave empty, so a new component of a
+    // known type is skipped from its first frame.
+    std::unordered_map<std::type_index, unsigned char> hooklessTypes_;
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<PendingDestroy> pendingDestroys_;

@@ -63,6 +63,9 @@ public:
 
     RectTransform* rectTransform() const;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     explicit LayoutGroup(Axis axis) : axis_(axis) {}
 
@@ -99,6 +102,9 @@ public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
     void Fit();
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // Preferred size of ELEMENT as layout groups read it (see the header comment), per axis.

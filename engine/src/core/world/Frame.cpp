@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 
 #include "core/routine/RoutineScheduler.h"
 #include "core/world/Guard.h"
@@ -162,14 +164,32 @@ void World::RunFixedStep() {
 // components whose type has no hook for the phase (SKIP, learnt from the first call).
 template <class F>
 void World::ForEachTicking(unsigned char skip, F&& f) {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c || c->passive_ || (c->noTick_ & skip) || !c->started_ || !c->enabled_ ||
-            !c->gameObject_->activeInHierarchy_)
+    if (tickersStale_) RebuildTickers();
+    // The list is fixed for the phase: components registered during it are not in it, and one
+    // destroyed during it reads as a hole. A killed component's memory lives until the frame
+    // ends, so it can still be read after its hook.
+    for (const std::uint32_t index : tickers_) {
+        Component* c = components_[index];
+        if (!c || (c->noTick_ & skip) || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_)
             continue;
         f(*c);
+        if (c->noTick_ & skip) LearnHookless(*c);
     }
+}
+
+void World::RebuildTickers() {
+    constexpr unsigned char all = Component::kNoFixedUpdate | Component::kNoUpdate | Component::kNoLateUpdate;
+    tickers_.clear();
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (const Component* c = components_[i]; c && !c->passive_ && (c->noTick_ & all) != all)
+            tickers_.push_back(static_cast<std::uint32_t>(i));
+    tickersStale_ = false;
+}
+
+void World::LearnHookless(Component& c) {
+    constexpr unsigned char all = Component::kNoFixedUpdate | Component::kNoUpdate | Component::kNoLateUpdate;
+    hooklessTypes_[std::type_index(typeid(c))] |= c.noTick_;
+    if ((c.noTick_ & all) == all) tickersStale_ = true;
 }
 
 void World::RunUpdate() {
@@ -209,6 +229,7 @@ void World::CompactRegistries() {
         std::erase(components_, nullptr);
         for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = static_cast<int>(i);
         componentHoles_ = 0;
+        tickersStale_ = true;
     }
     if (objectHoles_ > 0 && objectHoles_ * 8 >= objects_.size()) {
         std::erase(objects_, nullptr);

@@ -20,6 +20,10 @@ void World::Register(GameObject& go) { go.registryIndex_ = static_cast<int>(obje
 void World::Register(Component& c) {
     c.registryIndex_ = static_cast<int>(components_.size());
     components_.push_back(&c);
+    if (c.passive_) return;
+    if (const auto known = hooklessTypes_.find(std::type_index(typeid(c))); known != hooklessTypes_.end())
+        c.noTick_ |= known->second;
+    tickersStale_ = true;
 }
 
 void World::Attach(GameObject& go, std::unique_ptr<Component> c) {

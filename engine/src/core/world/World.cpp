@@ -165,13 +165,15 @@ void World::LoadSceneNow(std::string_view sceneName) {
     activeSceneName_ = name;
     if (sceneLoader_) {
         bool ok = false;
+        const auto errorsBefore = log::ErrorCount();
         try {
             ok = sceneLoader_(*this, name);
         } catch (const std::exception& e) {
             log::Error("[World]: loading scene '" + name + "' failed: " + e.what());
         }
         if (!ok) {
-            log::Error("[World]: scene '" + name + "' could not be loaded");
+            // A loader that logged why (naming the file) needs no second line repeating it.
+            if (log::ErrorCount() == errorsBefore) log::Error("[World]: scene '" + name + "' could not be loaded");
             return;
         }
     }

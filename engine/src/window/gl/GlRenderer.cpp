@@ -50,7 +50,11 @@ void GlRenderer::DrawWorld(World& world, int width, int height) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
-    const std::vector<const ImageEffect*> screenEffects = ImageEffect::ScreenEffects(world);
+    // A camera's own effects follow its view; the screen effects run once over the screen
+    // picture after every camera that draws to it, so a camera drawn over another (depth-only
+    // clear) never gets them twice. The last of those cameras lends its view (and the depth it
+    // left) to the thermal heat.
+    const CameraView* lastOnScreen = nullptr;
     for (const CameraView& view : scene.cameras) {
         if (view.target) {
             GpuTarget* target = cache_.TargetFor(*view.target);
@@ -60,9 +64,13 @@ void GlRenderer::DrawWorld(World& world, int width, int height) {
             glBindFramebuffer(GL_FRAMEBUFFER, screen_.fbo);
         }
         scene_.DrawCamera(scene, view);
-        if (view.camera)
-            effects_.Apply(scene, view, ImageEffect::EffectsFor(*view.camera, screenEffects), world.time().frameCount);
+        if (view.camera) effects_.Apply(scene, view, ImageEffect::EffectsFor(*view.camera), world.time().frameCount);
         if (view.target) view.target->MarkRendered(world.time().frameCount);
+        else lastOnScreen = &view;
+    }
+    if (lastOnScreen) {
+        glBindFramebuffer(GL_FRAMEBUFFER, screen_.fbo);
+        effects_.Apply(scene, *lastOnScreen, ImageEffect::ScreenEffects(world), world.time().frameCount);
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, screen_.fbo);

@@ -19,8 +19,8 @@ void main() {
 }
 )";
 
-// Brightness by the usual luma weights. Night vision: amplified, tinted, grain per pixel and
-// frame, darker toward the corners. Thermal: brightness onto the cold ramp.
+// Brightness by the usual luma weights, amplified. Night vision: tinted, grain per pixel and
+// frame, darker toward the corners. Thermal: onto the cold ramp.
 const char* const kScreenFragment = R"(#version 330 core
 uniform sampler2D uSource;
 uniform vec4 uBox;
@@ -47,7 +47,7 @@ void main() {
         v *= 1.0 - uVignette * smoothstep(0.45, 1.0, r);
         rgb = uTint.rgb * clamp(v, 0.0, 1.0);
     } else {
-        rgb = mix(uCold.rgb, uWarm.rgb, clamp(luma * 1.15, 0.0, 1.0));
+        rgb = mix(uCold.rgb, uWarm.rgb, clamp(luma * uGain, 0.0, 1.0));
     }
     oColor = vec4(mix(source, rgb, uStrength), 1.0);
 }
