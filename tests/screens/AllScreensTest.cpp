@@ -1,44 +1,46 @@
-// Every screen and popup of the game and a frame of every level, drawn by the real program in a
-// hidden 1280 x 720 window (a private Xvfb with the software renderer when there is no display),
-// each checked for a blank picture, placeholders and texts that overflow their boxes
-// (ScreenCheck.h). The screens come from the two scenes' screen registries and the levels from
+// Every screen and popup of the game, the HUD and a frame of every level, drawn by the real
+// program in a hidden window (a private Xvfb with the software renderer when there is no display)
+// at two screen shapes, each checked for a blank picture, placeholders, texts that leave their box
+// or the screen or run under a button, and buttons cut by the screen's edge (ScreenCheck.h). The
+// screens come from the two scenes' screen registries and the UI layouts folder, the levels from
 // the level manager's lists, so screens and levels added later are covered without a change here.
 //
-// HF_SCREENSHOT_DIR=<folder> keeps every picture there, named after its screen or level.
+// HF_SCREENSHOT_DIR=<folder> keeps every picture there, named after its screen or level and shape.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ostream>
 #include <set>
+#include <string>
 #include <typeindex>
 #include <typeinfo>
-#include <string>
 #include <vector>
 
 #include "common/pilot/GamePilot.h"
 #include "core/data/PlayerData.h"
+#include "core/data/ShopItemCategory.h"
+#include "core/data/WeaponItem.h"
+#include "core/flow/GameManager.h"
 #include "core/flow/UIManager.h"
 #include "core/ui/SplashUIModule.h"
 #include "core/ui/UIModule.h"
 #include "core/ui/View.h"
 #include "core/ui/ViewModel.h"
-#include "core/data/ShopItemCategory.h"
-#include "core/data/WeaponItem.h"
 #include "economy/shop/ShopItemModel.h"
 #include "economy/shop/ShopManager.h"
-#include "engine/ui/Graphic.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
+#include "engine/ui/Graphic.h"
 #include "engine/window/VirtualDisplay.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowFixture.h"
 #include "gameplay/hud/TopBarModel.h"
-#include "progression/rank/RankManager.h"
 #include "gameplay/hud/TopBarView.h"
 #include "gameplay/hud/TopBarViewModel.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/player/PlayerController.h"
+#include "progression/rank/RankManager.h"
 #include "screens/ScreenCheck.h"
 
 namespace hf::test::screens {
@@ -240,8 +242,9 @@ TEST_P(AllScreensTest, TheHudOfEveryWeaponAndOfTheFlightIsDrawnWhole) {
     if (engine::GameObject* clip = bar->View()->ClipObj()) clip->SetActive(false);
 }
 
-// Each level as the player first sees it: loaded by the level manager as the game loads it, the
-// helicopter on its way to (or at) its first cover in third person, the top bar over it.
+// Each level as the player first sees it: loaded through the game's own retry (fade, dispose,
+// load, player reset), the helicopter on its way to (or at) its first cover in third person, the
+// top bar over it.
 TEST_P(AllScreensTest, AFrameOfEveryOrderedAndLoopedLevelIsDrawnWhole) {
     ASSERT_TRUE(pilot.PlayToGame(20 * 60));
     auto manager = Managers::LevelManager::Instance();
