@@ -89,10 +89,13 @@ protected:
     }
 
     // Opens the screen, lets its transition end (screens animate in real time), draws and checks
-    // it, and closes it again.
+    // it, and closes it again. A screen that did not open would be checked by a picture without
+    // it, so it must be open when drawn.
     void OpenDrawClose(ViewModel<>& vm, const std::string& name) {
         vm.Open();
         pilot.Frames(90);
+        const auto* view = vm.gameObject().GetComponent<Kalmora::Core::View>();
+        EXPECT_TRUE(view && view->IsOpened()) << name << " did not open, so its picture shows nothing of it";
         Draw(name);
         vm.Close();
         pilot.Frames(90);
