@@ -94,7 +94,9 @@ const Case kCases[] = {
      [](const Content& c) -> Damage {
          const std::string model = FirstGroup(c.root / "Prefabs/Player/Helicopter.json", R"re("prefab": "(models/[^"]+)")re");
          if (model.empty() || !fs::remove(c.root / (model + ".json"))) return {};
-         return {"Prefabs/Player/Helicopter.json", {model, ": /"}};
+         // Other templates (the shop's stage) may reach the same model first: the line names the
+         // missing model's file with the JSON path of the reference that led to it.
+         return {model + ".json", {"no such template", ": /"}};
      }},
     {"a field of the wrong type",
      [](const Content& c) -> Damage {
