@@ -304,6 +304,13 @@ void ShopViewModel::UpdateSelectedItem(bool init, std::string_view itemId) {
     ShopItemModel* entry = shop->Find(itemId);
     if (entry) ItemStatsData(*entry);
     if (!entry || !entry->item) return;
+    // An entry not reached yet is only a locked card with its reveal level: nothing to pay, so no
+    // currency, no price and no way to buy it before the player gets there.
+    if (!owned && !entry->item->consumable) {
+        if (v->buyButton) v->buyButton->gameObject().SetActive(false);
+        if (video) video->gameObject().SetActive(false);
+        return;
+    }
     if (owned) {
         if (v->moneyImageDisplay) v->moneyImageDisplay->gameObject().SetActive(false);
         if (v->moneyTextDisplay) {
@@ -381,8 +388,10 @@ void ShopViewModel::ItemStatsData(ShopItemModel& entry) {
         if (v->unlockLevelDisplay) {
             v->unlockLevelDisplay->gameObject().SetActive(true);
             v->unlockLevelDisplay->color = negativeFeedbackColor;
-            v->unlockLevelDisplay->set_text(Managers::LevelManager::GetlevelText(entry.showLevelId));
+            // Revealed once the player has won that many levels, that is on the level after it.
+            v->unlockLevelDisplay->set_text(Managers::LevelManager::GetlevelText(entry.showLevelId + 1));
         }
+        if (v->itemName) v->itemName->gameObject().SetActive(false);
         if (v->moneyTextDisplay) v->moneyTextDisplay->gameObject().SetActive(false);
         if (v->moneyImageDisplay) v->moneyImageDisplay->gameObject().SetActive(false);
         if (v->reviewWeaponButton) v->reviewWeaponButton->gameObject().SetActive(false);
@@ -396,6 +405,7 @@ void ShopViewModel::ItemStatsData(ShopItemModel& entry) {
     if (v->moneyTextDisplay) v->moneyTextDisplay->gameObject().SetActive(true);
     if (v->unlockLevelDisplay) v->unlockLevelDisplay->gameObject().SetActive(false);
     if (v->reviewWeaponButton) v->reviewWeaponButton->gameObject().SetActive(true);
+    if (v->itemName) v->itemName->gameObject().SetActive(true);
     SetText(v->itemName, entry.item->itemName);
     if (const auto* armour = dynamic_cast<const Items::ArmorItem*>(entry.item)) {
         Show(v->weaponStats, false);

@@ -128,6 +128,38 @@ TEST_F(ShopScreenTest, BrowsingAndBuyingOnTheSniperPage) {
     EXPECT_EQ(PlayerData::Coin(), 200);
 }
 
+// A fresh player on the first level: the next rifle is a locked card that says where it opens,
+// with nothing of the entry before it left showing and nothing to pay or buy.
+TEST_F(ShopScreenTest, AnEntryNotReachedYetShowsOnlyItsRevealLevel) {
+    OpenShop();
+    view().sniperCategoryButton->Press();
+    world_->Frames(30);
+    const auto& items = *model().CurrentState.Value().items;
+    const Models::ShopItemModel* locked = nullptr;
+    for (const auto& entry : items)
+        if (entry->showLevelId > PlayerData::LastPlayedLevel()) {
+            locked = entry;
+            break;
+        }
+    ASSERT_NE(locked, nullptr) << "the sniper page has an entry beyond the first level";
+    const int revealAt = locked->showLevelId;
+    SettleOn(locked->item->id);
+    ASSERT_EQ(selectedId(), locked->item->id);
+    EXPECT_EQ(view().unlockLevelDisplay->text(), "Level " + std::to_string(revealAt + 1))
+        << "revealed after winning level " << revealAt << ", so on the next one";
+    EXPECT_FALSE(view().itemName->gameObject().activeSelf()) << "no name of another entry";
+    EXPECT_FALSE(view().moneyImageDisplay->gameObject().activeSelf()) << "no currency without a price";
+    EXPECT_FALSE(view().moneyTextDisplay->gameObject().activeSelf());
+    EXPECT_FALSE(view().buyButton->gameObject().activeSelf()) << "nothing to buy before it is reached";
+    EXPECT_FALSE(view().unlockRewardButton->gameObject().activeSelf());
+    EXPECT_FALSE(view().reviewWeaponButton->gameObject().activeSelf());
+
+    // The entry before it is revealed: its name, price and buy button are back.
+    SettleOn(items.front()->item->id);
+    EXPECT_TRUE(view().itemName->gameObject().activeSelf());
+    EXPECT_FALSE(view().unlockLevelDisplay->gameObject().activeSelf());
+}
+
 TEST_F(ShopScreenTest, ClosingRunsTheOpenersActionOnce) {
     OpenShop();
     int closed = 0;
