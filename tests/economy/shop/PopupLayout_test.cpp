@@ -9,6 +9,7 @@
 
 #include "economy/shop/EconomyScene.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 
 namespace hftest {
@@ -68,6 +69,30 @@ TEST_F(PopupLayoutTest, ShopAndShowroomPanelsKeepClearOfTheTopBar) {
             EXPECT_LE(r.yMax(), panel.yMax() + 0.5f) << popupPath << ": " << child->gameObject().name();
         }
     }
+}
+
+// A popup dims and blocks the whole screen behind it. Its dimmer and blocker start hidden and are
+// shown only when it opens, after the screen has placed the popup's canvas: they must still cover
+// the window then, or taps pass through to the screens and the game behind.
+TEST_F(PopupLayoutTest, EveryPopupDimsAndBlocksTheWholeWindow) {
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    engine::Screen::SetResolution(1280, 720);
+    engine::GameObject& section = world_->Make("Economy");
+    for (const char* popupPath : {"UI/Economy/Shop", "UI/Economy/Packs", "UI/Economy/OfferWall", "UI/Economy/Inventory",
+                                  "UI/Economy/LootBox", "UI/Economy/Showroom", "UI/Economy/IapLoading"}) {
+        engine::GameObject& popup = Load(popupPath);
+        popup.transform().SetParent(&section.transform(), false);
+        world_->Frames(1);
+        for (const char* cover : {"Background", "Blocker"}) {
+            engine::ui::RectTransform* shown = Rect(popup, cover);
+            if (!shown) continue;
+            shown->gameObject().SetActive(true);
+            const engine::Rect r = shown->screenRect();
+            EXPECT_TRUE(r.xMin() <= 0.0f && r.yMin() <= 0.0f && r.xMax() >= 1280.0f && r.yMax() >= 720.0f)
+                << popupPath << " " << cover << " covers " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+        }
+    }
+    engine::Screen::SetResolution(width, height);
 }
 
 }  // namespace
