@@ -204,7 +204,9 @@ void ShopModel::Close() {
             if (camera) camera->SetActive(true);
     auto* ui = world.FindObjectOfType<Managers::UIManager>();
     // Opened from the level map, which hid itself: the player goes back to it.
-    if (Views::MapView* map = ui ? ui->_mapView.get() : nullptr; map && map->showShop) {
+    Views::MapView* map = ui ? ui->_mapView.get() : nullptr;
+    const bool backToMap = map && map->showShop;
+    if (backToMap) {
         map->gameObject().SetActive(true);
         map->showShop = false;
         if (Models::TopBarModel* bar = Progression::TopBar::Model()) bar->LevelIndicatorVisible.set_Value(false);
@@ -212,8 +214,11 @@ void ShopModel::Close() {
     if (auto* panel = ui ? ui->InGamePanel.get() : nullptr) panel->gameObject().SetActive(true);
     Dispose();
     if (!vm) return;
-    vm->Close([this] {
-        if (Models::TopBarModel* bar = Progression::TopBar::Model()) bar->ShowMoney.set_Value(false);
+    vm->Close([this, backToMap] {
+        // Back in play the bar shows the money as it does during play: always, but for the kill
+        // cam's slow motion (the state the settings button follows). The map hides it.
+        if (Models::TopBarModel* bar = Progression::TopBar::Model())
+            bar->ShowMoney.set_Value(!backToMap && bar->SettingsButtonState.Value());
         auto action = std::move(customCloseAction);
         customCloseAction = nullptr;
         if (action) action();

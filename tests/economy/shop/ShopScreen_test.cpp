@@ -17,6 +17,8 @@
 #include "economy/shop/ShopModel.h"
 #include "economy/shop/ShopView.h"
 #include "economy/shop/ShopViewModel.h"
+#include "gameplay/hud/TopBarModel.h"
+#include "gameplay/hud/TopBarViewModel.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PageCarousel.h"
@@ -158,6 +160,33 @@ TEST_F(ShopScreenTest, AnEntryNotReachedYetShowsOnlyItsRevealLevel) {
     SettleOn(items.front()->item->id);
     EXPECT_TRUE(view().itemName->gameObject().activeSelf());
     EXPECT_FALSE(view().unlockLevelDisplay->gameObject().activeSelf());
+}
+
+// The shop opened from the top bar during play: closing it gives the bar its money counter back,
+// except while the kill cam's slow motion hides the bar's buttons.
+TEST_F(ShopScreenTest, ClosingBackIntoPlayShowsTheMoneyAgain) {
+    for (const bool killCamSlowMotion : {false, true}) {
+        SCOPED_TRACE(killCamSlowMotion ? "during the kill cam" : "in play");
+        StartScene();
+        engine::GameObject* popup = engine::Instantiate(*engine::Resources::LoadTemplate("UI/Economy/Shop"));
+        engine::GameObject* topBar = engine::Instantiate(*engine::Resources::LoadTemplate("UI/Hud/TopBar"));
+        ASSERT_TRUE(popup && topBar);
+        vm = popup->GetComponent<ViewModels::ShopViewModel>();
+        auto* barVm = topBar->GetComponent<ViewModels::TopBarViewModel>();
+        auto& module = world_->Make("UI").AddComponent<Kalmora::Core::UIModule>();
+        module.viewModels = {engine::Ref<Kalmora::Core::ViewModel<>>(vm), engine::Ref<Kalmora::Core::ViewModel<>>(barVm)};
+        ASSERT_TRUE(module.InitializeModule());
+        Models::TopBarModel& bar = *barVm->Model();
+        bar.SettingsButtonState.set_Value(!killCamSlowMotion);
+        bar.OpenShop();  // the bar's shop button, as a player taps it
+        vm->Model()->Initialize();
+        vm->Open();
+        world_->Frames(30);
+        model().Close();
+        world_->Frames(30);
+        EXPECT_EQ(bar.ShowMoney.Value(), !killCamSlowMotion);
+        Kalmora::Core::UIModule::ResetForTests();
+    }
 }
 
 TEST_F(ShopScreenTest, ClosingRunsTheOpenersActionOnce) {
