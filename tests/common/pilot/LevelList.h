@@ -3,7 +3,8 @@
 // ones, read from the game scene's own content (the level manager's two lists), so that a level
 // added to the content is played by the scenario tests without naming it there.
 //
-// Reading them means creating the game scene's gameplay section in a throwaway world once (the
+// The content is the source tree's (HF_SOURCE_DIR, or the program's built-in default when it is
+// run without it, as when CTest lists its tests). Reading them means creating the game scene's gameplay section in a throwaway world once (the
 // lists are fields of the level manager in that section); the singletons it made are cleared
 // again before the first test runs. Header-only, like GamePilot.
 
@@ -39,6 +40,9 @@ inline const std::vector<LevelEntry>& GameLevels() {
     static const std::vector<LevelEntry> levels = [] {
         std::vector<LevelEntry> out;
         if (const char* source = std::getenv("HF_SOURCE_DIR")) engine::Content::SetRoot(std::string(source) + "/content");
+#ifdef HF_DEFAULT_SOURCE_DIR
+        else engine::Content::SetRoot(std::string(HF_DEFAULT_SOURCE_DIR) + "/content");
+#endif
         Managers::RegisterGameTypes(engine::Registry::Instance());
         auto store = engine::PreferencesStore::OpenInMemory();
         engine::PlayerPrefs::Use(store.get());

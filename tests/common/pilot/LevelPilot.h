@@ -50,6 +50,8 @@ struct AimState {
     float pitchError = 0.0f;
     bool inSight = false;
     std::string target;
+    bool rayHits = false;        // the gun's own aim ray meets a body zone
+    float muzzleOffset = 0.0f;   // degrees between the muzzle's axis and the gun's
 };
 
 struct LevelReport {
@@ -68,6 +70,8 @@ public:
     static constexpr const char* kVictoryContinue = "Progression/PopupCanvas/Victory/Content/Continue";
     static constexpr const char* kDefeatRetry = "Progression/PopupCanvas/Defeat/Content/Retry";
     static constexpr const char* kPiggyHintGotIt = "Progression/PopupCanvas/Victory/Content/PiggyHint/GotIt";
+    static constexpr const char* kBoxContinue = "Economy/LootBox/Content/DefaultButtons/Continue";
+    static constexpr const char* kBoxNoThanks = "Economy/LootBox/Content/AdButtons/NoThanks";
     static constexpr const char* kMapContinue = "Progression/MapCanvas/LevelMap/Hud/Continue";
 
     explicit LevelPilot(GamePilot& game) : game_(game), input_(engine::AttachInput(*game.world)) {}
@@ -117,7 +121,20 @@ public:
             game_.Press(kVictoryContinue);
             game_.RunUntil([&] { return !game_.FindButton(kVictoryContinue); }, kSecond);
         }
-        if (!game_.ContinueToTheMap(maxFrames)) return false;
+        // The chain after the victory: an offer or the rating prompt may come first, the loot-box
+        // popup while a box fills; then the map.
+        bool atTheMap = false;
+        for (int i = 0; i < maxFrames && !atTheMap; ++i) {
+            if (game_.FindButton(kMapContinue)) atTheMap = true;
+            else if (DismissPopup()) continue;
+            else if (game_.FindButton(kBoxContinue)) game_.Press(kBoxContinue);
+            else if (game_.FindButton(kBoxNoThanks)) game_.Press(kBoxNoThanks);
+            else game_.Step();
+        }
+        if (!atTheMap) {
+            ADD_FAILURE() << "the level map did not come; open: " << OpenPopups();
+            return false;
+        }
         auto* levels = Managers::LevelManager::Instance().get();
         const Behaviours::LevelBehaviour* before = levels ? levels->CurrentLevel.get() : nullptr;
         for (int i = 0; i < maxFrames; ++i) {
@@ -128,7 +145,23 @@ public:
             if (game_.FindButton(kMapContinue)) game_.Press(kMapContinue);
             else game_.Step();
         }
+        ADD_FAILURE() << "stuck on the way to the next level; open: " << OpenPopups();
         return false;
+    }
+    // The popups now shown, for a failure message.
+    std::string OpenPopups() const {
+        std::string open;
+        for (const char* canvas : {"Progression/PopupCanvas", "Flow/PopupCanvas", "Economy", "Progression/MapCanvas"})
+            if (engine::GameObject* root = game_.world->Find(canvas))
+                for (int i = 0; i < root->transform().childCount(); ++i) {
+                    const engine::GameObject& popup = root->transform().GetChild(i)->gameObject();
+                    if (!popup.activeInHierarchy() || popup.transform().childCount() == 0) continue;
+                    bool shown = false;
+                    for (int j = 0; j < popup.transform().childCount(); ++j)
+                        shown = shown || popup.transform().GetChild(j)->gameObject().activeInHierarchy();
+                    if (shown) open += std::string(canvas) + "/" + popup.name() + " ";
+                }
+        return open;
     }
     // Takes the daily reward, or closes an offer or the rank-up popup in front, when one shows;
     // whether it did.
@@ -225,9 +258,16 @@ private:
         const engine::Quaternion base =
             (aimParent ? aimParent->rotation() : engine::Quaternion::identity) * look.originalRotation;
         const engine::Vector3 local = engine::Quaternion::Inverse(base) * wanted;
-        // The gun's own axis, not the muzzle's: the firing animation shakes the muzzle, and the
-        // pilot aims the gun as a whole, as one aims through the sights.
-        const engine::Vector3 nowLocal = engine::Quaternion::Inverse(base) * gun.transform().forward();
+        // Where the shots go: along the gun's axis, as through its sights, while the firing
+        // animation only shakes the muzzle about it; along the muzzle's steadied direction when
+        // the gun's pose holds the muzzle well off that axis.
+        const engine::Quaternion gunRotation = gun.transform().rotation();
+        const engine::Vector3 muzzleInGun = engine::Quaternion::Inverse(gunRotation) * muzzle->forward();
+        if (steadiedGun_ != &gun) steadiedGun_ = &gun, muzzleInGun_ = muzzleInGun;
+        muzzleInGun_ = engine::Vector3::Lerp(muzzleInGun_, muzzleInGun, kSteadying).normalized();
+        const bool offAxis = engine::Vector3::Angle(muzzleInGun_, engine::Vector3::forward) > kOffAxisDegrees;
+        const engine::Vector3 nowLocal =
+            engine::Quaternion::Inverse(base) * (offAxis ? gunRotation * muzzleInGun_ : gun.transform().forward());
         const float wantYaw = engine::Mathf::Rad2Deg * std::atan2(local.x, local.z);
         const float wantPitch = engine::Mathf::Rad2Deg * std::asin(std::clamp(local.y, -1.0f, 1.0f));
         // The muzzle's own offset from the aim object's forward, corrected for.
@@ -269,7 +309,8 @@ private:
         }
         const float distance = (point - from).magnitude();
         aim_ = {static_cast<int>(gun.weaponType), distance, yawError, pitchError, targetInSight_,
-                target->gameObject().transform().root().gameObject().name()};
+                target->gameObject().transform().root().gameObject().name(), gun.shootRayControl,
+                engine::Vector3::Angle(muzzle->forward(), gun.transform().forward())};
         const float tolerance = std::max(0.15f, engine::Mathf::Rad2Deg * std::atan2(0.12f, distance));
         const bool onTarget = std::abs(yawError) < tolerance && std::abs(pitchError) < tolerance;
         if (ReleaseFire(gun.weaponType) && onTarget && Ready(gun) && ++settled_ > 3) {
@@ -413,6 +454,9 @@ private:
     static constexpr int kHitZoneLayer = 3;
     static constexpr int kRegripFrames = 60;
     static constexpr int kGiveUpFrames = 240;
+    // Share of the muzzle's latest direction in its steadied one, per frame.
+    static constexpr float kSteadying = 0.1f;
+    static constexpr float kOffAxisDegrees = 1.5f;
     static constexpr int kSecond = 60;
     // The launcher's muzzle velocity at the game's fixed bullet scale (60 x 62 / 60).
     static constexpr float kGrenadeSpeed = 62.0f;
@@ -427,6 +471,8 @@ private:
     int settled_ = 0;
     int heldFrames_ = 0;
     engine::GameObject* current_ = nullptr;
+    const Gun* steadiedGun_ = nullptr;
+    engine::Vector3 muzzleInGun_{0.0f, 0.0f, 1.0f};
     engine::GameObject* givenUp_ = nullptr;
     long long givenUpUntil_ = 0;
     int framesOnTarget_ = 0;

@@ -6,6 +6,7 @@
 
 #include "common/WorldFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 using namespace engine;
 using hf::test::OtherProbe;
@@ -196,7 +197,7 @@ TEST_F(Lifecycle, HooklessComponentsAndRegistryCompactionKeepEveryHookOnceInCrea
         q.AddComponent<Quiet>();
         quiet.push_back(&q);
     }
-    for (int k = 1; k <= 50; ++k) probes.push_back(&tw.MakeProbe("p" + std::to_string(k)));
+    for (int k = 1; k <= 50; ++k) probes.push_back(&tw.MakeProbe(engine::text::Concat({"p", std::to_string(k)})));
     tw.Frames(1);
     for (GameObject* q : quiet) DestroyImmediate(*q);
     tw.Frames(2);
