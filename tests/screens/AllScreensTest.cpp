@@ -29,6 +29,7 @@
 #include "core/ui/ViewModel.h"
 #include "economy/shop/ShopItemModel.h"
 #include "economy/shop/ShopManager.h"
+#include "economy/showroom/ShowAnimViewModel.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
 #include "engine/ui/Graphic.h"
@@ -144,6 +145,10 @@ TEST_P(AllScreensTest, EveryScreenAndPopupOfTheGameIsDrawnWhole) {
         ASSERT_NE(vm, nullptr) << "an empty entry in the game's registry";
         const std::string name = ShortName(*vm);
         EXPECT_TRUE(drawn.insert(name).second) << name << " is listed twice";
+        // The showroom is filled by whoever opens it (a purchase, the shop's binoculars, an owned
+        // item): here, as the shop's review of an armour does.
+        if (auto* showroom = dynamic_cast<ViewModels::ShowAnimViewModel*>(vm))
+            showroom->BuyShowRoom(Enumerations::ShopItemCategory::Armor, false);
         OpenDrawClose(*vm, name);
     }
     // The level map is shown by the screen manager rather than through the registry.
