@@ -4,10 +4,11 @@
 // the last level is within a few percent of what it was after the hundredth.
 //
 // Its own program and CTest label ("soak"), outside the default run: `ctest -C soak -L soak`.
-// HF_SOAK_LEVELS sets another number of levels (the checkpoint is then a tenth of them).
+// HF_SOAK_LEVELS sets another number of levels, at least 100 (the checkpoint is a tenth of them).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -36,7 +37,8 @@ long StatusKilobytes(const char* field) {
 int SoakLevels() {
     const char* value = std::getenv("HF_SOAK_LEVELS");
     const int n = value ? std::atoi(value) : 1000;
-    return n >= 10 ? n : 1000;
+    // The first levels load each level's content once; the checkpoint must come after that.
+    return std::max(n, 100);
 }
 
 TEST(Soak, AThousandLevelsPlayedInOneRunKeepTheMemoryFlat) {
