@@ -3,15 +3,24 @@
 //                          its covers and navigation, the first frame that starts its objects); the
 //                          previous level's removal is not counted. Indices 0..5 are the first six
 //                          ordered levels; the label names the level.
+//   BM_EveryLevelLoad      the same load for every level the level manager lists (ordered, then
+//                          looped, each at the index that first plays it): the median of 15 loads
+//                          per level as a counter named after the level, and the worst and mean of
+//                          those medians (the label names the worst level); worst_first_ms is the
+//                          worst first load of a level, right after another level was played (what
+//                          a player meets when the next level opens).
 //   BM_HeadlessPlay        game seconds played per wall-clock second by a game nobody touches
 //                          (levels run to their end by time and load again).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "common/pilot/GamePilot.h"
+#include "common/pilot/LevelList.h"
 #include "core/data/PlayerData.h"
 #include "engine/core/Log.h"
 #include "gameplay/levels/LevelManager.h"
@@ -51,6 +60,48 @@ void BM_LevelLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelLoad)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+void BM_EveryLevelLoad(benchmark::State& state) {
+    constexpr int kLoads = 15;
+    const std::vector<hf::test::LevelEntry>& list = hf::test::GameLevels();
+    hf::test::GamePilot pilot;
+    if (!BootToGame(state, pilot)) return;
+    auto levels = Managers::LevelManager::Instance();
+    if (!levels) {
+        state.SkipWithError("no level manager");
+        return;
+    }
+    for (auto _ : state) {
+        double worst = 0.0, sum = 0.0, worstFirst = 0.0;
+        std::string worstName;
+        for (const hf::test::LevelEntry& level : list) {
+            std::vector<double> ms;
+            for (int i = 0; i < kLoads; ++i) {
+                levels->DisposeLevel();
+                pilot.Step();
+                Datas::PlayerData::SetLastPlayedLevel(level.index);
+                const auto t0 = std::chrono::steady_clock::now();
+                levels->LoadLevel();
+                pilot.Step();
+                ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            }
+            worstFirst = std::max(worstFirst, ms.front());
+            std::nth_element(ms.begin(), ms.begin() + kLoads / 2, ms.end());
+            const double median = ms[kLoads / 2];
+            state.counters[level.name + "_ms"] = median;
+            sum += median;
+            if (median > worst) {
+                worst = median;
+                worstName = level.name;
+            }
+        }
+        state.counters["worst_ms"] = worst;
+        state.counters["worst_first_ms"] = worstFirst;
+        state.counters["mean_ms"] = list.empty() ? 0.0 : sum / static_cast<double>(list.size());
+        state.SetLabel("worst: " + worstName);
+    }
+}
+BENCHMARK(BM_EveryLevelLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessPlay(benchmark::State& state) {
     hf::test::GamePilot pilot;

@@ -1,35 +1,38 @@
-// Every screen and popup of the game and a frame of every level, drawn by the real program in a
-// hidden 1280 x 720 window (a private Xvfb with the software renderer when there is no display),
-// each checked for a blank picture, placeholders and texts that overflow their boxes
-// (ScreenCheck.h). The screens come from the two scenes' screen registries and the levels from
+// Every screen and popup of the game, the HUD and a frame of every level, drawn by the real
+// program in a hidden window (a private Xvfb with the software renderer when there is no display)
+// at two screen shapes, each checked for a blank picture, placeholders, texts that leave their box
+// or the screen or run under a button, and buttons cut by the screen's edge (ScreenCheck.h). The
+// screens come from the two scenes' screen registries and the UI layouts folder, the levels from
 // the level manager's lists, so screens and levels added later are covered without a change here.
 //
-// HF_SCREENSHOT_DIR=<folder> keeps every picture there, named after its screen or level.
+// HF_SCREENSHOT_DIR=<folder> keeps every picture there, named after its screen or level and shape.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ostream>
 #include <set>
+#include <string>
 #include <typeindex>
 #include <typeinfo>
-#include <string>
 #include <vector>
 
 #include "common/pilot/GamePilot.h"
 #include "core/data/PlayerData.h"
+#include "core/data/ShopItemCategory.h"
+#include "core/data/WeaponItem.h"
+#include "core/flow/GameManager.h"
 #include "core/flow/UIManager.h"
 #include "core/ui/SplashUIModule.h"
 #include "core/ui/UIModule.h"
 #include "core/ui/View.h"
 #include "core/ui/ViewModel.h"
-#include "core/data/ShopItemCategory.h"
-#include "core/data/WeaponItem.h"
 #include "economy/shop/ShopItemModel.h"
 #include "economy/shop/ShopManager.h"
-#include "engine/ui/Graphic.h"
+#include "economy/showroom/ShowAnimViewModel.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
+#include "engine/ui/Graphic.h"
 #include "engine/window/VirtualDisplay.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowFixture.h"
@@ -38,6 +41,7 @@
 #include "gameplay/hud/TopBarViewModel.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/player/PlayerController.h"
+#include "progression/rank/RankManager.h"
 #include "screens/ScreenCheck.h"
 
 namespace hf::test::screens {
@@ -86,10 +90,13 @@ protected:
     }
 
     // Opens the screen, lets its transition end (screens animate in real time), draws and checks
-    // it, and closes it again.
+    // it, and closes it again. A screen that did not open would be checked by a picture without
+    // it, so it must be open when drawn.
     void OpenDrawClose(ViewModel<>& vm, const std::string& name) {
         vm.Open();
         pilot.Frames(90);
+        const auto* view = vm.gameObject().GetComponent<Kalmora::Core::View>();
+        EXPECT_TRUE(view && view->IsOpened()) << name << " did not open, so its picture shows nothing of it";
         Draw(name);
         vm.Close();
         pilot.Frames(90);
@@ -119,6 +126,15 @@ TEST_P(AllScreensTest, EveryScreenAndPopupOfTheGameIsDrawnWhole) {
     // six-digit diamond figures.
     Datas::PlayerData::SetCoin(9999999);
     Datas::PlayerData::SetDiamond(999999);
+    // ... at the first level that earns a new rank, so the rank-up popup has a rank to show.
+    auto ranks = Managers::RankManager::Instance();
+    ASSERT_TRUE(ranks);
+    const Items::RankItem* previous = nullptr;
+    const Items::RankItem* next = nullptr;
+    int rankUpLevel = 1;
+    while (rankUpLevel < 500 && !ranks->TryGetRankProgress(rankUpLevel, previous, next)) ++rankUpLevel;
+    ASSERT_LT(rankUpLevel, 500) << "no level earns a rank";
+    Datas::PlayerData::SetLastPlayedLevel(rankUpLevel);
     pilot.Frames(30);
     auto module = Kalmora::Core::UIModule::Instance();
     ASSERT_TRUE(module);
@@ -129,6 +145,10 @@ TEST_P(AllScreensTest, EveryScreenAndPopupOfTheGameIsDrawnWhole) {
         ASSERT_NE(vm, nullptr) << "an empty entry in the game's registry";
         const std::string name = ShortName(*vm);
         EXPECT_TRUE(drawn.insert(name).second) << name << " is listed twice";
+        // The showroom is filled by whoever opens it (a purchase, the shop's binoculars, an owned
+        // item): here, as the shop's review of an armour does.
+        if (auto* showroom = dynamic_cast<ViewModels::ShowAnimViewModel*>(vm))
+            showroom->BuyShowRoom(Enumerations::ShopItemCategory::Armor, false);
         OpenDrawClose(*vm, name);
     }
     // The level map is shown by the screen manager rather than through the registry.
@@ -230,8 +250,9 @@ TEST_P(AllScreensTest, TheHudOfEveryWeaponAndOfTheFlightIsDrawnWhole) {
     if (engine::GameObject* clip = bar->View()->ClipObj()) clip->SetActive(false);
 }
 
-// Each level as the player first sees it: loaded by the level manager as the game loads it, the
-// helicopter on its way to (or at) its first cover in third person, the top bar over it.
+// Each level as the player first sees it: loaded through the game's own retry (fade, dispose,
+// load, player reset), the helicopter on its way to (or at) its first cover in third person, the
+// top bar over it.
 TEST_P(AllScreensTest, AFrameOfEveryOrderedAndLoopedLevelIsDrawnWhole) {
     ASSERT_TRUE(pilot.PlayToGame(20 * 60));
     auto manager = Managers::LevelManager::Instance();

@@ -108,8 +108,8 @@ inline std::string Overflow(const engine::ui::Label& label) {
 }
 
 // A text whose glyphs run past the edge of a WIDTH x HEIGHT screen, or "". The glyph boxes are
-// mapped from the label's rectangle onto its place on the screen; glyphs that a mask above the
-// label clips away are not drawn and do not count (the pins of a scrolled map).
+// mapped from the label's rectangle onto its place on the screen; what a mask above the label
+// clips away is not drawn and does not count (the pins of a scrolled map).
 inline std::string OffScreen(const engine::ui::Label& label, int width, int height) {
     if (label.plainText().empty()) return {};
     const auto* rect = label.gameObject().GetComponent<engine::ui::RectTransform>();
@@ -121,9 +121,13 @@ inline std::string OffScreen(const engine::ui::Label& label, int width, int heig
             if (const auto* maskRect = t->gameObject().GetComponent<engine::ui::RectTransform>())
                 masks.push_back(maskRect->screenRect());
     }
-    auto clipped = [&](float left, float bottom, float right, float top) {
-        for (const engine::Rect& m : masks)
-            if (right <= m.x || left >= m.x + m.width || top <= m.y || bottom >= m.y + m.height) return true;
+    // Cuts the glyph's box down to what the masks show; true when they show none of it.
+    auto clipped = [&](float& left, float& bottom, float& right, float& top) {
+        for (const engine::Rect& m : masks) {
+            left = std::max(left, m.x), bottom = std::max(bottom, m.y);
+            right = std::min(right, m.x + m.width), top = std::min(top, m.y + m.height);
+            if (right <= left || top <= bottom) return true;
+        }
         return false;
     };
     const engine::Rect box = rect->rect();
@@ -132,9 +136,9 @@ inline std::string OffScreen(const engine::ui::Label& label, int width, int heig
     const float sx = screen.width / box.width, sy = screen.height / box.height;
     for (const engine::ui::GlyphBox& glyph : label.glyphs()) {
         if (glyph.codepoint == U' ') continue;
-        const float left = screen.x + (glyph.box.x - box.x) * sx;
-        const float bottom = screen.y + (glyph.box.y - box.y) * sy;
-        const float right = left + glyph.box.width * sx, top = bottom + glyph.box.height * sy;
+        float left = screen.x + (glyph.box.x - box.x) * sx;
+        float bottom = screen.y + (glyph.box.y - box.y) * sy;
+        float right = left + glyph.box.width * sx, top = bottom + glyph.box.height * sy;
         if (clipped(left, bottom, right, top)) continue;
         if (left < -1.0f || bottom < -1.0f || right > static_cast<float>(width) + 1.0f ||
             top > static_cast<float>(height) + 1.0f)
@@ -184,9 +188,32 @@ inline const engine::GameObject* ScrolledIn(const engine::GameObject& go) {
     return nullptr;
 }
 
+inline bool Contains(const engine::Rect& outer, const engine::Rect& inner) {
+    return inner.x >= outer.x - 1.0f && inner.y >= outer.y - 1.0f && inner.x + inner.width <= outer.x + outer.width + 1.0f &&
+           inner.y + inner.height <= outer.y + outer.height + 1.0f;
+}
+
+// Whether BUTTON sits on a layer of its screen that hides the whole text on purpose: an opaque
+// panel above the button (a hint over a popup, say) that covers every glyph and that the text is
+// not part of.
+inline bool InALayerOver(const engine::GameObject& button, const engine::ui::Label& label,
+                         const std::vector<engine::Rect>& glyphs) {
+    const engine::GameObject* screen = ScreenOf(button);
+    for (const engine::Transform* t = button.transform().parent(); t && &t->gameObject() != screen; t = t->parent()) {
+        const auto* image = t->gameObject().GetComponent<engine::ui::Image>();
+        if (!image || !Shown(*image) || image->drawColor().a < 0.5f || IsBelow(label.gameObject(), t->gameObject()))
+            continue;
+        const engine::Rect layer = RectOnScreen(*image);
+        if (std::all_of(glyphs.begin(), glyphs.end(), [&](const engine::Rect& g) { return Contains(layer, g); }))
+            return true;
+    }
+    return false;
+}
+
 // A text drawn under a button of its own screen that it does not belong to (the button covers or
-// crowds it), or "". A screen drawn over another one covers it on purpose, and a scrolled text
-// passes under the fixed buttons around its scroll view, so neither counts. Glyph cells are a
+// crowds it), or "". A screen drawn over another one covers it on purpose, and so does a layer of
+// the screen over the text (InALayerOver); a scrolled text passes under the fixed buttons around
+// its scroll view. None of those counts. Glyph cells are a
 // little larger than the ink, so a touch of a few pixels does not count.
 inline std::string UnderAButton(engine::World& world, const engine::ui::Label& label) {
     const std::vector<engine::Rect> glyphs = GlyphsOnScreen(label);
@@ -198,6 +225,7 @@ inline std::string UnderAButton(engine::World& world, const engine::ui::Label& l
         if (const engine::GameObject* scroll = ScrolledIn(label.gameObject()); scroll && !IsBelow(go, *scroll)) continue;
         const auto* graphic = go.GetComponent<engine::ui::Graphic>();
         if (!graphic || !Shown(*graphic)) continue;
+        if (InALayerOver(go, label, glyphs)) continue;
         const engine::Rect b = RectOnScreen(*button);
         constexpr float kSlack = 3.0f;
         for (const engine::Rect& g : glyphs)

@@ -48,7 +48,7 @@ struct ColliderNode {
     // Query geometry: dimensions from the last shape build, pose from the last push.
     ShapeGeom geom;
     Vector3 scale;
-    std::unique_ptr<MeshData> mesh;
+    std::shared_ptr<const MeshData> mesh;
     std::unique_ptr<btCollisionShape> ownedShape;
     btCollisionShape* shape = nullptr;
     // Own Bullet object (static colliders, triggers, controllers).
@@ -127,6 +127,28 @@ struct QueryFilter {
     const Transform* ignoreRoot = nullptr;
 
     bool Accepts(const ColliderNode& n) const;
+};
+
+// The mesh data a scene built last, kept for colliders built again from the same triangles at the
+// same scale (a level loaded again): Bullet's tree over a large ground takes milliseconds to
+// build. Holds the few most recent meshes; only builds that logged nothing are kept, so a faulty
+// mesh is reported at every build as before.
+class MeshCache {
+public:
+    std::shared_ptr<const MeshData> Find(const TriangleMesh& src, const Vector3& scale, bool convex);
+    void Add(const TriangleMesh& src, const Vector3& scale, bool convex, std::shared_ptr<const MeshData> mesh);
+
+private:
+    static constexpr std::size_t kEntries = 8;
+    struct Entry {
+        std::vector<Vector3> vertices;
+        std::vector<int> triangles;
+        Vector3 scale;
+        bool convex = false;
+        std::shared_ptr<const MeshData> mesh;
+    };
+    // Least recently used first.
+    std::vector<Entry> entries_;
 };
 
 class SceneImpl : public std::enable_shared_from_this<SceneImpl> {
@@ -230,6 +252,8 @@ private:
 
     PhysicsWorld& owner_;
     std::string name_;
+    // First, so the meshes it keeps outlive every Bullet object that may point at their trees.
+    MeshCache meshCache_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
@@ -300,8 +324,10 @@ private:
 
 // Shape helpers (Shapes.cpp).
 // The shape's type, dimensions and pose from the collider and its transform as they stand; MESH
-// receives the collider's mesh data (built anew) for mesh colliders.
-void DescribeShape(const Collider& c, ShapeGeom& g, Vector3& scale, std::unique_ptr<MeshData>* mesh);
+// receives the collider's mesh data for mesh colliders: built anew, or taken from CACHE when it
+// holds a mesh built from the same triangles at the same scale.
+void DescribeShape(const Collider& c, ShapeGeom& g, Vector3& scale, std::shared_ptr<const MeshData>* mesh,
+                   MeshCache* cache = nullptr);
 // The simulation shape for G; HULL turns a concave mesh into its convex hull (dynamic bodies).
 // nullptr for a concave mesh without HULL: its MeshData's tree serves, and for shapeless G.
 std::unique_ptr<btCollisionShape> MakeBulletShape(const ShapeGeom& g, bool hull);

@@ -403,7 +403,7 @@ void SceneImpl::BuildShape(ColliderNode& n) {
     RemoveOwnObject(n);
     n.shape = nullptr;
     n.ownedShape.reset();
-    DescribeShape(*n.collider, n.geom, n.scale, &n.mesh);
+    DescribeShape(*n.collider, n.geom, n.scale, &n.mesh, &meshCache_);
     const bool hull = n.member && n.body && !n.body->rb->isKinematic();
     if (hull && n.geom.type == ShapeGeom::Type::Mesh && n.geom.mesh && !n.geom.mesh->hull)
         log::Warning("[MeshCollider]: '" + n.collider->gameObject().name() +

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -18,9 +19,18 @@ Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fab
 
 float MaxOf(const Vector3& v) { return std::max(v.x, std::max(v.y, v.z)); }
 
+// Exact (bitwise) equality of two arrays of plain values.
+template <class T>
+bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
 // The collider's mesh in its transform's frame with SCALE applied. Triangles with an index out of
-// range are dropped (logged once per build); a mirroring scale flips the winding back.
-std::unique_ptr<MeshData> BuildMesh(const MeshCollider& mc, const TriangleMesh& src, const Vector3& scale) {
+// range are dropped (logged once per build); a mirroring scale flips the winding back. CLEAN
+// tells whether the build logged nothing.
+std::unique_ptr<MeshData> BuildMesh(const MeshCollider& mc, const TriangleMesh& src, const Vector3& scale,
+                                    bool& clean) {
+    clean = true;
     auto mesh = std::make_unique<MeshData>();
     mesh->vertices.reserve(src.vertices.size());
     for (const Vector3& v : src.vertices) mesh->vertices.push_back(Vector3::Scale(v, scale));
@@ -36,10 +46,12 @@ std::unique_ptr<MeshData> BuildMesh(const MeshCollider& mc, const TriangleMesh& 
         if (mirrored) mesh->triangles.insert(mesh->triangles.end(), {a, c, b});
         else mesh->triangles.insert(mesh->triangles.end(), {a, b, c});
     }
+    if (dropped > 0) clean = false;
     if (dropped > 0)
         log::Error("[MeshCollider]: '" + mc.gameObject().name() + "' mesh has " + std::to_string(dropped) +
                    " triangles with vertex indices out of range; they are ignored");
     if (mc.convex() && !BuildHull(*mesh)) {
+        clean = false;
         log::Warning("[MeshCollider]: '" + mc.gameObject().name() + "' mesh is too flat for a convex hull; its triangles are used");
     }
     if (!mesh->vertices.empty()) {
@@ -57,9 +69,39 @@ std::unique_ptr<MeshData> BuildMesh(const MeshCollider& mc, const TriangleMesh& 
     return mesh;
 }
 
+std::shared_ptr<const MeshData> MeshFor(const MeshCollider& mc, const TriangleMesh& src, const Vector3& scale,
+                                        MeshCache* cache) {
+    if (cache)
+        if (auto kept = cache->Find(src, scale, mc.convex())) return kept;
+    bool clean = true;
+    std::shared_ptr<const MeshData> built = BuildMesh(mc, src, scale, clean);
+    if (cache && clean) cache->Add(src, scale, mc.convex(), built);
+    return built;
+}
+
 }  // namespace
 
-void DescribeShape(const Collider& c, ShapeGeom& g, Vector3& scale, std::unique_ptr<MeshData>* mesh) {
+static_assert(sizeof(Vector3) == 3 * sizeof(float), "mesh keys compare vertices bit by bit");
+
+std::shared_ptr<const MeshData> MeshCache::Find(const TriangleMesh& src, const Vector3& scale, bool convex) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (it->convex != convex || std::memcmp(&it->scale, &scale, sizeof(Vector3)) != 0 ||
+            !SameBits(it->vertices, src.vertices) || !SameBits(it->triangles, src.triangles))
+            continue;
+        std::shared_ptr<const MeshData> mesh = it->mesh;
+        std::rotate(it, it + 1, entries_.end());
+        return mesh;
+    }
+    return nullptr;
+}
+
+void MeshCache::Add(const TriangleMesh& src, const Vector3& scale, bool convex, std::shared_ptr<const MeshData> mesh) {
+    if (entries_.size() == kEntries) entries_.erase(entries_.begin());
+    entries_.push_back(Entry{src.vertices, src.triangles, scale, convex, std::move(mesh)});
+}
+
+void DescribeShape(const Collider& c, ShapeGeom& g, Vector3& scale, std::shared_ptr<const MeshData>* mesh,
+                   MeshCache* cache) {
     const Transform& t = c.transform();
     scale = t.lossyScale();
     const Vector3 s = Abs(scale);
@@ -92,7 +134,7 @@ void DescribeShape(const Collider& c, ShapeGeom& g, Vector3& scale, std::unique_
         g.position = t.position();
         if (mesh) {
             const std::shared_ptr<const TriangleMesh> src = mc->ResolvedMesh();
-            if (src && src->triangleCount() > 0) *mesh = BuildMesh(*mc, *src, scale);
+            if (src && src->triangleCount() > 0) *mesh = MeshFor(*mc, *src, scale, cache);
             else mesh->reset();
             g.mesh = mesh->get();
             g.type = g.mesh && !g.mesh->triangles.empty() ? ShapeGeom::Type::Mesh : ShapeGeom::Type::None;

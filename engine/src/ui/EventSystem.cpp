@@ -295,7 +295,7 @@ void UpdateLayout(World& world) {
     for (Canvas* canvas : Canvas::RootCanvases(world)) {
         canvas->Sync();
         Transform& root = canvas->gameObject().transform();
-        if (auto* rt = dynamic_cast<RectTransform*>(&root)) rt->ResolveSubtree();
+        if (RectTransform* rt = RectTransform::Of(&root)) rt->ResolveChanged();
         // Without an enabled fitter or group on an active object the walks would find nothing.
         if (list.enabledLayoutParts == 0) continue;
         FitTree(root);

@@ -16,7 +16,7 @@ namespace {
 std::vector<RectTransform*> LayoutChildren(const RectTransform& parent) {
     std::vector<RectTransform*> out;
     for (Transform* t : parent.children()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        RectTransform* rt = RectTransform::Of(t);
         if (!rt || !rt->gameObject().activeInHierarchy()) continue;
         if (auto* e = rt->gameObject().GetComponent<LayoutElement>(); e && e->enabled() && e->ignoreLayout) continue;
         out.push_back(rt);

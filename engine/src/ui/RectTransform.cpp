@@ -47,7 +47,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
-RectTransform* RectTransform::parentRectTransform() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRectTransform() const { return Of(parent()); }
 
 Rect RectTransform::RawParentRect() const {
     const RectTransform* p = parentRectTransform();
@@ -97,9 +97,33 @@ void RectTransform::ResolveTree(RectTransform& rt) { ResolveTreeIn(rt, rt.RawPar
 // of elements, not elements times depth.
 void RectTransform::ResolveTreeIn(RectTransform& rt, const Rect& parentRect) {
     rt.ResolveIn(parentRect);
+    rt.layoutSelf_ = false;
+    rt.layoutBelow_ = false;
     const Rect own = rt.RectIn(parentRect);
     for (std::size_t i = 0; i < rt.children().size(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(rt.children()[i])) ResolveTreeIn(*child, own);
+        if (RectTransform* child = Of(rt.children()[i])) ResolveTreeIn(*child, own);
+}
+
+// An element whose pose and parent did not change, under a parent whose rectangle did not change
+// (a change of rectangle re-places the subtree at once), is where it was placed: only marked
+// branches need a visit. A marked element may have re-parented and changed size, so its whole
+// subtree is re-placed.
+void RectTransform::ResolveChangedIn(RectTransform& rt, const Rect& parentRect) {
+    if (rt.layoutSelf_) {
+        ResolveTreeIn(rt, parentRect);
+        return;
+    }
+    if (!rt.layoutBelow_) return;
+    rt.layoutBelow_ = false;
+    const Rect own = rt.RectIn(parentRect);
+    for (std::size_t i = 0; i < rt.children().size(); ++i)
+        if (RectTransform* child = Of(rt.children()[i])) ResolveChangedIn(*child, own);
+}
+
+void RectTransform::ResolveChanged() {
+    SyncRootCanvas();
+    ResolveChain();
+    ResolveChangedIn(*this, RawParentRect());
 }
 
 void RectTransform::ResolveSubtree() {
@@ -270,7 +294,7 @@ GameObject& CreateUiObject(std::string name, Transform* parent) {
     return CreateUiObject(world, std::move(name), parent);
 }
 
-RectTransform* RectOf(const GameObject& object) { return dynamic_cast<RectTransform*>(&object.transform()); }
+RectTransform* RectOf(const GameObject& object) { return RectTransform::Of(&object.transform()); }
 
 }  // namespace ui
 }  // namespace engine

@@ -152,7 +152,7 @@ public:
     // The popups now shown, for a failure message.
     std::string OpenPopups() const {
         std::string open;
-        for (const char* canvas : {"Progression/PopupCanvas", "Flow/PopupCanvas", "Economy", "Progression/MapCanvas"})
+        for (const char* canvas : {"Progression/PopupCanvas", "Flow/PopupCanvas", "Services/PopupCanvas", "Economy", "Progression/MapCanvas"})
             if (engine::GameObject* root = game_.world->Find(canvas))
                 for (int i = 0; i < root->transform().childCount(); ++i) {
                     const engine::GameObject& popup = root->transform().GetChild(i)->gameObject();
@@ -164,12 +164,13 @@ public:
                 }
         return open;
     }
-    // Takes the daily reward, or closes an offer or the rank-up popup in front, when one shows;
-    // whether it did.
+    // Takes the daily reward, or closes an offer, the rank-up popup or the rating prompt in front,
+    // when one shows; whether it did.
     bool DismissPopup() {
         for (const char* close : {"Progression/PopupCanvas/DailyReward/Content/Take",
                                   "Progression/PopupCanvas/DailyReward/Content/Close", "Economy/OfferWall/Content/Close",
-                                  "Progression/PopupCanvas/RankUp/Content/Close"})
+                                  "Progression/PopupCanvas/RankUp/Content/Close",
+                                  "Services/PopupCanvas/RateUs/Content/CloseButton"})
             if (game_.FindButton(close)) return game_.Press(close);
         return false;
     }

@@ -136,6 +136,39 @@ TEST_F(QueriesTest, OneHitPerColliderForMeshesAndCompoundBodies) {
     EXPECT_EQ(hit.normal, Vector3(0, 0, -1));
 }
 
+TEST_F(QueriesTest, MeshCollidersBuiltAgainAnswerForTheirOwnTrianglesAndScale) {
+    // One mesh collider after another at the origin, each destroyed before the next, as levels
+    // are loaded again: a shape built earlier may be reused, so each must still answer with its
+    // own triangles and scale. A ray straight down finds the top face.
+    const auto cube = TriangleMesh::Cube();
+    auto raised = std::make_shared<TriangleMesh>(*cube);
+    for (Vector3& v : raised->vertices)
+        if (v.y > 0.0f) v.y = 1.5f;
+    struct Case {
+        const char* name;
+        std::shared_ptr<const TriangleMesh> mesh;
+        float scale;
+        float top;
+    };
+    const Case cases[] = {
+        {"the cube", cube, 1.0f, 0.5f},
+        {"the same cube again", cube, 1.0f, 0.5f},
+        {"twice the size", cube, 2.0f, 1.0f},
+        {"its top raised", raised, 1.0f, 1.5f},
+        {"the cube once more", cube, 1.0f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& go = Make("Mesh");
+        go.transform().set_localScale(Vector3(c.scale, c.scale, c.scale));
+        go.AddComponent<MeshCollider>().set_sharedMesh(c.mesh);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 10, 0}, Vector3::down, hit));
+        EXPECT_NEAR(hit.point.y, c.top, 1e-4f);
+        DestroyImmediate(go);
+    }
+}
+
 TEST_F(QueriesTest, IgnoreLeavesOutTheCastersOwnColliders) {
     // The caster: a body with a collider on itself and one on a child, standing in the ray.
     GameObject& caster = Make("Caster");

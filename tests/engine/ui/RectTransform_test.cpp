@@ -111,6 +111,38 @@ TEST_F(RectTransformTest, ChildrenFollowTheirParentsRectangle) {
     ExpectRect(pin.canvasRect(), Rect(960 + 450 + 5, 540 + 50 - 5 - 50, 50, 50), "pin, top-left pivot");
 }
 
+TEST_F(RectTransformTest, TheLayoutPassPlacesReparentedBranchesWithoutBeingAsked) {
+    // Nothing queries these elements: only the frame's layout pass can re-place them. A band
+    // stretched across its parent carries a tip at its right end; moving the band into a wider
+    // parent widens it, so the tip, itself untouched, must move too; and back again, since a
+    // pass must see changes made after an earlier pass.
+    Canvas& canvas = MakeCanvas("Canvas");
+    RectTransform& small = MakeRect(canvas, "Small", Vector2(-500, 0), Vector2(100, 100));
+    RectTransform& wide = MakeRect(canvas, "Wide", Vector2(500, 0), Vector2(800, 400));
+    RectTransform& band = MakeRect(small, "Band", Vector2::zero, Vector2(0, 20));
+    band.SetAnchors(Vector2(0, 0.5f), Vector2(1, 0.5f));
+    RectTransform& tip = MakeRect(band, "Tip", Vector2::zero, Vector2(10, 10));
+    tip.SetAnchors(Vector2(1, 0.5f), Vector2(1, 0.5f));
+    tip.set_anchoredPosition(Vector2(-5, 0));
+    world.Step();
+    auto local = [](const RectTransform& rt) { return Vector2(rt.localPosition().x, rt.localPosition().y); };
+    EXPECT_EQ(local(tip), Vector2(45, 0));
+
+    band.SetParent(&wide, false);
+    world.Step();
+    EXPECT_EQ(local(tip), Vector2(395, 0)) << "the widened band's end";
+    world.Step();
+    band.SetParent(&small, false);
+    world.Step();
+    EXPECT_EQ(local(tip), Vector2(45, 0)) << "back in the small parent";
+
+    // A local position written by code is the element's new place, read back after the pass.
+    tip.set_localPosition(Vector3(0, 30, 0));
+    world.Step();
+    EXPECT_EQ(local(tip), Vector2(0, 30));
+    EXPECT_EQ(tip.anchoredPosition(), Vector2(-50, 30));
+}
+
 TEST_F(RectTransformTest, ScaledAndRotatedElementsHitAsDrawn) {
     Canvas& canvas = MakeCanvas("Canvas");
     RectTransform& box = MakeRect(canvas, "Box", Vector2::zero, Vector2(200, 100));

@@ -51,7 +51,10 @@
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/levels/VehicleController.h"
 #include "gameplay/levels/WayPointController.h"
+#include "gameplay/hits/AsBulletHiter.h"
 #include "gameplay/hits/Hit_Barrier.h"
+#include "gameplay/hits/Hit_Body.h"
+#include "gameplay/hits/Hit_Head.h"
 #include "gameplay/hits/Hit_Bonus.h"
 #include "gameplay/hits/Hit_Chest.h"
 #include "gameplay/hits/Hit_DiamondChest.h"
@@ -251,7 +254,8 @@ TEST_F(LevelContentTest, EveryFeatureHasALevelThatPlaysIt) {
 }
 
 // Vehicles keep to their routes: each driven car, lorry and spline vehicle moves along its track,
-// and a spline vehicle's design-time stop holds it where it is.
+// vehicles that share a route keep apart, and a spline vehicle's design-time stop holds it where
+// it is.
 TEST_F(LevelContentTest, VehiclesDriveAlongTheirRoutesAndASplineVehicleStopsOnItsEvent) {
     for (const char* name : {"Farmstead", "Convoy", "Crossroads"}) {
         Datas::PlayerData::SetLastPlayedLevel(IndexOf(name));
@@ -276,6 +280,15 @@ TEST_F(LevelContentTest, VehiclesDriveAlongTheirRoutesAndASplineVehicleStopsOnIt
             const engine::Vector3 onTrack = v.track->path.PositionAt(v.track->path.NearestDistance(at));
             EXPECT_LT(engine::Vector3::Distance(at, onTrack), 0.5f) << name << " " << v.body->name() << " keeps to its route";
         }
+        // Vehicles sharing a route never drive into each other, over a whole round of the level.
+        for (int second = 0; second < 60; ++second) {
+            tw.Frames(60);
+            for (std::size_t a = 0; a < vehicles.size(); ++a)
+                for (std::size_t b = a + 1; b < vehicles.size(); ++b)
+                    EXPECT_GT(engine::Vector3::Distance(vehicles[a].body->position(), vehicles[b].body->position()), 8.0f)
+                        << name << ": " << vehicles[a].body->name() << " and " << vehicles[b].body->name() << " after "
+                        << second + 5 << " s";
+        }
     }
 
     Datas::PlayerData::SetLastPlayedLevel(IndexOf("Convoy"));
@@ -295,6 +308,43 @@ TEST_F(LevelContentTest, VehiclesDriveAlongTheirRoutesAndASplineVehicleStopsOnIt
     gunship.StartStop(true);
     tw.Frames(60);
     EXPECT_NEAR(engine::Vector3::Distance(gunship.transform().position(), held), 2.0f, 0.2f) << "on again at 2 m/s";
+}
+
+// Everything a level sets out to be shot (chests, props, targets, vehicles) can be shot: from at
+// least one of the path's covers, a shot at it meets it first. Enemy zones are the line-of-fire
+// test's; the health crate drops from the sky and is left out.
+TEST_F(LevelContentTest, EveryShootablePropCanBeShotFromSomeCover) {
+    const int count = static_cast<int>(manager->levelNameList.size() + manager->loopedLevelNameList.size());
+    for (int index = 0; index < count; ++index) {
+        const std::string name = manager->LevelNameFor(index);
+        Datas::PlayerData::SetLastPlayedLevel(index);
+        manager->LoadLevel();
+        tw.Frames(2);
+        const Behaviours::LevelBehaviour& level = *manager->CurrentLevel;
+        std::vector<engine::Vector3> covers;
+        for (const auto& cover : level.playerWaypoint->coverIniList)
+            if (cover && cover->weaponType != WeaponType::Default) covers.push_back(cover->transform().position());
+        for (AsBulletHiter* zone : level.GetComponentsInChildren<AsBulletHiter>()) {
+            if (dynamic_cast<Hit_Body*>(zone) || dynamic_cast<Hit_Head*>(zone) || dynamic_cast<Hit_Chest*>(zone)) continue;
+            const auto* collider = zone->GetComponentInChildren<engine::Collider>();
+            const engine::Vector3 aim = collider ? collider->bounds().center : zone->transform().position();
+            bool reachable = false;
+            std::string blockers;
+            for (const engine::Vector3& eye : covers) {
+                const engine::Vector3 toward = aim - eye;
+                for (const engine::RaycastHit& hit : engine::Physics::RaycastAllSorted(
+                         eye, toward.normalized(), toward.magnitude() + 1.0f, AsBullet::kSweepLayerMask)) {
+                    if (!hit.collider || hit.collider->gameObject().CompareTag("Player")) continue;
+                    reachable = hit.collider->gameObject().GetComponentInParent<AsBulletHiter>() == zone;
+                    if (!reachable) blockers += " '" + hit.collider->gameObject().name() + "'";
+                    break;
+                }
+                if (reachable) break;
+            }
+            EXPECT_TRUE(reachable) << name << ": '" << zone->gameObject().name()
+                                   << "' cannot be shot from any cover; in the way:" << blockers;
+        }
+    }
 }
 
 // The quay's mine swaps the scenery round it and throws the crates beside it.

@@ -50,7 +50,7 @@ struct Content {
 };
 
 struct Damage {
-    std::string file;                     // the broken file, relative to the content root
+    std::string file;                     // the broken (or removed) file, relative to the content root
     std::vector<std::string> mentioned;   // texts the error line must hold besides the file
 };
 
@@ -94,9 +94,8 @@ const Case kCases[] = {
      [](const Content& c) -> Damage {
          const std::string model = FirstGroup(c.root / "Prefabs/Player/Helicopter.json", R"re("prefab": "(models/[^"]+)")re");
          if (model.empty() || !fs::remove(c.root / (model + ".json"))) return {};
-         // Other templates (the shop's stage) may reach the same model first: the line names the
-         // missing model's file with the JSON path of the reference that led to it.
-         return {model + ".json", {"no such template", ": /"}};
+         // The scene names the chain of templates down to the one that is gone.
+         return {model + ".json", {"scenes/Game.json", ": /"}};
      }},
     {"a field of the wrong type",
      [](const Content& c) -> Damage {

@@ -14,6 +14,10 @@
 
 namespace engine {
 
+namespace ui {
+class RectTransform;
+}
+
 class Transform : public Component {
 public:
     Transform();
@@ -106,8 +110,11 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class ui::RectTransform;
 
     void Touch();
+    // Notes a change of this rect transform's pose or parent for the UI layout pass.
+    void MarkLayoutChanged();
     void AttachTo(Transform* parent, int index);
     void Detach();
     void MoveSiblingTo(int index);
@@ -118,6 +125,13 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t stamp_ = 0;
+    // Set by the UI's rect transform, so the UI tells its transforms apart without a type lookup.
+    bool isRect_ = false;
+    // UI layout bookkeeping, kept by rect transforms: this one's local values or parent changed
+    // since the layout pass last placed it (layoutSelf_), or one below it did (layoutBelow_, set
+    // on every ancestor, so the pass finds the changed branches from the root).
+    bool layoutSelf_ = false;
+    bool layoutBelow_ = false;
 };
 
 }  // namespace engine

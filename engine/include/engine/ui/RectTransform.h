@@ -50,7 +50,13 @@ enum class Axis : int { Horizontal = 0, Vertical = 1 };
 
 class RectTransform : public Transform {
 public:
-    RectTransform() = default;
+    RectTransform() { isRect_ = true; }
+
+    // T as a RectTransform: nullptr when it is a plain transform or null. No type lookup.
+    static RectTransform* Of(Transform* t) { return t && t->isRect_ ? static_cast<RectTransform*>(t) : nullptr; }
+    static const RectTransform* Of(const Transform* t) {
+        return t && t->isRect_ ? static_cast<const RectTransform*>(t) : nullptr;
+    }
 
     // Defaults: anchors (0.5, 0.5), pivot (0.5, 0.5), size delta (100, 100), anchored (0, 0).
     Vector2 anchorMin() const { return anchorMin_; }
@@ -110,6 +116,11 @@ public:
     void ResolveSubtree();
     // Re-places this element's ancestors (root first) and the element itself. Cost: the depth.
     void ResolveChain() const;
+    // What the UI layout pass runs on a root canvas: re-places the element itself and the
+    // branches below it where a local position was written or an element re-parented since they
+    // were last placed (the setters above re-place their subtree at once). Cost: the changed
+    // branches.
+    void ResolveChanged();
 
 private:
     friend class Canvas;
@@ -132,6 +143,7 @@ private:
     void ChangeGeometry(F&& change);
     static void ResolveTree(RectTransform& rt);
     static void ResolveTreeIn(RectTransform& rt, const Rect& parentRect);
+    static void ResolveChangedIn(RectTransform& rt, const Rect& parentRect);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -22,6 +22,14 @@ Transform::Transform() { passive_ = true; }
 
 void Transform::Touch() {
     if (gameObject_) stamp_ = gameObject_->world().NextStamp();
+    if (isRect_) MarkLayoutChanged();
+}
+
+// Ancestors are marked up to the first one already marked: the pass clears marks from the root
+// down, so a marked transform always has marked ancestors.
+void Transform::MarkLayoutChanged() {
+    layoutSelf_ = true;
+    for (Transform* t = parent_; t && !t->layoutBelow_; t = t->parent_) t->layoutBelow_ = true;
 }
 
 void Transform::set_localPosition(const Vector3& p) {
