@@ -111,6 +111,7 @@ TEST_F(LeagueTest, DefeatsTakeFromTheAllTimeXpDownToZero) {
         LeaderBoardModel& m = Start(0, c.currentXp, 0, c.allTimeXp);
         m.SaveLeagueData(PlayerData::CurrentXp() - LeaderBoardModel::DefeatXpLoss);
         EXPECT_EQ(PlayerData::AllTimeXp(), c.wantAllTime) << "from " << c.currentXp << " of " << c.allTimeXp;
+        EXPECT_EQ(m.playerAllTimeXp, c.wantAllTime) << "the board works from what is stored";
         EXPECT_GE(PlayerData::CurrentXp(), 0);
     }
 }
