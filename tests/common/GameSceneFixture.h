@@ -74,6 +74,19 @@ private:
     std::unique_ptr<engine::PreferencesStore> store_;
 };
 
+// The gameplay and enemy parts of the game scene, made and stepped one frame.
+inline void MakeGameScene(TestWorld& tw) {
+    engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Gameplay"));
+    engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Enemies"));
+    tw.Frames(1);
+}
+
+// The gameplay part of the game scene with a bare enemy manager in place of the enemies' part.
+inline void MakeGameplayScene(TestWorld& tw) {
+    engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Gameplay"));
+    tw.Make("Enemies").AddComponent<Managers::EnemyManager>();
+}
+
 // The game scene in a hidden 640 x 360 window (skipped without a display), with an enemy manager
 // of its own, for pictures of the levels.
 class GameSceneWindowTest : public ::testing::Test {
@@ -83,8 +96,7 @@ protected:
         // A display whose OpenGL context cannot be made (a busy virtual display) draws nothing to check.
         if (!window.Open(HiddenWindow(640, 360))) GTEST_SKIP() << "no OpenGL window on this display";
         scene_ = std::make_unique<GameSceneState>(tw);
-        engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Gameplay"));
-        tw.Make("Enemies").AddComponent<Managers::EnemyManager>();
+        MakeGameplayScene(tw);
     }
     void TearDown() override {
         scene_.reset();
