@@ -27,16 +27,11 @@ protected:
     void SetUp() override {
         HF_REQUIRE_DISPLAY();
         ASSERT_TRUE(window.Open(hf::test::HiddenWindow(480, 360)));
-        Managers::RegisterGameTypes(engine::Registry::Instance());
-        WireRecorders();
-        const char* source = std::getenv("HF_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "CTest sets HF_SOURCE_DIR";
-        previousRoot_ = engine::Content::Root();
-        engine::Content::SetRoot(std::string(source) + "/content");
+        ASSERT_NO_FATAL_FAILURE(UseGameContent());
     }
     void TearDown() override {
         if (window.isOpen()) window.Close();
-        if (!previousRoot_.empty()) engine::Content::SetRoot(previousRoot_);
+        RestoreContent();
     }
     static void Keep(const engine::Screenshot& shot, const std::string& name) { hf::test::KeepShot(shot, name); }
     // The rows holding the soldier's olive cloth: the highest one (0 when there is none) and how
@@ -57,9 +52,6 @@ protected:
     }
 
     engine::Window window;
-
-private:
-    std::string previousRoot_;
 };
 
 TEST_F(RagdollRenderTest, KilledSoldierDropsAsADeadBody) {

@@ -27,16 +27,11 @@ protected:
     void SetUp() override {
         HF_REQUIRE_DISPLAY();
         if (!window.Open(hf::test::HiddenWindow(480, 270))) GTEST_SKIP() << "no OpenGL window on this display";
-        Managers::RegisterGameTypes(engine::Registry::Instance());
-        WireRecorders();
-        const char* source = std::getenv("HF_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "CTest sets HF_SOURCE_DIR";
-        previousRoot_ = engine::Content::Root();
-        engine::Content::SetRoot(std::string(source) + "/content");
+        ASSERT_NO_FATAL_FAILURE(UseGameContent());
     }
     void TearDown() override {
         window.Close();
-        if (!previousRoot_.empty()) engine::Content::SetRoot(previousRoot_);
+        RestoreContent();
     }
     static void Keep(const engine::Screenshot& shot, const std::string& name) { hf::test::KeepShot(shot, name); }
     // Pixels that showed the grey-blue background before and show something warm (fire) after.
@@ -51,9 +46,6 @@ protected:
     }
 
     engine::Window window;
-
-private:
-    std::string previousRoot_;
 };
 
 TEST_F(VehicleExplosionRenderTest, ShotUpCarBurstsIntoFire) {
