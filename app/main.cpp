@@ -72,6 +72,7 @@ int RunHeadless(Startup::GameBootstrap& boot, engine::World& world) {
         if (args.success) ++won;
         std::printf("level %d: %s, game time %.2f s, wall time %.3f s\n", Datas::PlayerData::LastPlayedLevel() + 1,
                     args.success ? "won" : "lost", static_cast<double>(world.time().time), wallSeconds());
+        std::fflush(stdout);  // a script reading a pipe sees each level as it ends
     };
     const int key = 0;
     engine::Delegate<Models::LevelFinishedArgs> progress(&key, onResult);

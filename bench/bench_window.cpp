@@ -1,6 +1,7 @@
 // Frames per second of the window: a world of 500 lit primitives under a sky, one camera and a
 // small HUD canvas, drawn into a 1280 x 720 window and shown, frame after frame. Without a display
 // a private Xvfb with Mesa's software renderer is started, which is what the figure then measures.
+// BM_GameWindowEveryLevel does the same with the real game in every level (see there).
 // The "fps" counter is frames over wall-clock seconds (the software renderer's own threads do much
 // of the work, so CPU time of this thread would overstate it).
 
@@ -11,6 +12,10 @@
 #include <memory>
 #include <vector>
 
+#include "common/pilot/GamePilot.h"
+#include "common/pilot/LevelList.h"
+#include "core/data/PlayerData.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Render.h"
 #include "engine/ui/Ui.h"
@@ -115,5 +120,60 @@ void BM_WindowFrame(benchmark::State& state) {
         window.Capture().SavePng(std::string(dir) + "/bench_window.png");
 }
 BENCHMARK(BM_WindowFrame)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The real game in the window: every listed level opened through the program's start-up on the
+// step driver (nobody touches the screen), then 120 frames of it stepped and drawn at 1280 x 720.
+// Counters: frames a second per level, the lowest of them and its level (the label), the mean.
+void BM_GameWindowEveryLevel(benchmark::State& state) {
+    if (!Display().available()) {
+        state.SkipWithError(Display().message().c_str());
+        return;
+    }
+    engine::log::SetConsoleLevel(engine::LogLevel::Error);
+    constexpr int kFrames = 120;
+    for (auto _ : state) {
+        double lowest = 0.0, sum = 0.0;
+        std::string lowestName;
+        int levels = 0;
+        for (const hf::test::LevelEntry& level : hf::test::GameLevels()) {
+            // The window opens before the start-up, as the program does, so the screens lay out
+            // for its size.
+            Window window;
+            WindowOptions options;
+            options.vsync = false;
+            if (!window.Open(options)) {
+                state.SkipWithError("the window did not open");
+                return;
+            }
+            hf::test::GamePilot game;
+            if (!game.Boot()) {
+                state.SkipWithError("the start-up failed");
+                return;
+            }
+            game.ConsentGivenEarlier();
+            Datas::PlayerData::SetLastPlayedLevel(level.index);
+            if (!game.PlayToGame(20 * 60)) {
+                state.SkipWithError("the game scene did not open");
+                return;
+            }
+            for (int i = 0; i < 5; ++i) window.RenderFrame(*game.world);
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < kFrames; ++i) window.RenderFrame(*game.world);
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double fps = seconds > 0.0 ? kFrames / seconds : 0.0;
+            state.counters[level.name + "_fps"] = fps;
+            sum += fps;
+            ++levels;
+            if (lowestName.empty() || fps < lowest) {
+                lowest = fps;
+                lowestName = level.name;
+            }
+        }
+        state.counters["lowest_fps"] = lowest;
+        state.counters["mean_fps"] = levels > 0 ? sum / levels : 0.0;
+        state.SetLabel("lowest: " + lowestName);
+    }
+}
+BENCHMARK(BM_GameWindowEveryLevel)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -451,7 +451,9 @@ int PlayerData::CurrentXp() { return ReadInt(keys::CurrentXp, 0); }
 void PlayerData::SetCurrentXp(int value) { WriteInt(keys::CurrentXp, value); }
 
 int PlayerData::AllTimeXp() { return ReadInt(keys::AllTimeXp, 0); }
-void PlayerData::SetAllTimeXp(int value) { WriteInt(keys::AllTimeXp, value); }
+// The total of all XP ever gained, net of losses, never goes below zero: a defeat before any
+// gain leaves 0, not a debt.
+void PlayerData::SetAllTimeXp(int value) { WriteInt(keys::AllTimeXp, std::max(value, 0)); }
 
 int PlayerData::LeagueData() { return ReadInt(keys::LeagueData, 0); }
 void PlayerData::SetLeagueData(int value) { WriteInt(keys::LeagueData, value); }

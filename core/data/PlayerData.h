@@ -165,7 +165,7 @@ public:
     // League and XP. All default 0.
     static int CurrentXp();  // "CurrentXp": XP inside the current league
     static void SetCurrentXp(int value);
-    static int AllTimeXp();  // "AllTimeXp"
+    static int AllTimeXp();  // "AllTimeXp": all XP gained, net of losses; never below 0
     static void SetAllTimeXp(int value);
     static int LeagueData();  // "LeagueData": index of the player's current league
     static void SetLeagueData(int value);

@@ -1,5 +1,6 @@
 #include "progression/leaderboard/LeaderBoardModel.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -51,7 +52,8 @@ bool LeaderBoardModel::IsLastLeague(int key) const { return League(key + 1) == n
 void LeaderBoardModel::SaveLeagueData(int xp) {
     ViewModels::LeaderBoardViewModel* vm = _leaderBoardViewModel.get();
     playerCurrentXp = PlayerData::CurrentXp();
-    playerAllTimeXp += xp - playerCurrentXp;
+    // The stored all-time figure never goes below zero; the one shown here follows it.
+    playerAllTimeXp = std::max(0, playerAllTimeXp + xp - playerCurrentXp);
     if (vm) vm->playerXpUpDown = xp > playerCurrentXp;
 
     currentLeague = League(leagueKey);

@@ -189,7 +189,7 @@ def defeat():
     heart = c.add(Node("Heart", [rt((0, 130), (300, 300)), img(BAD, "Icons/Heart", imageType="Filled", fillMethod="Vertical",
                                                                   fillOrigin=0, fillAmount=1.0, preserveAspect=True,
                                                                   raycastTarget=False)]))
-    health = c.add(text("HealthText", "Your helicopter was shot down", (0, -80), (800, 60), 38, False, "MiddleCenter", "#FFFFFFCC"))
+    health = c.add(text("HealthText", "You did not complete the mission", (0, -80), (800, 60), 38, False, "MiddleCenter", "#FFFFFFCC"))
     bullets = c.add(text("BulletText", "Out of ammunition", (0, -80), (800, 60), 38, False, "MiddleCenter", "#FFFFFFCC"))
     bullets.active = False
     cont = c.add(button("Continue", "CONTINUE", (0, -200), (520, 130), GOOD, "Icons/Video", 52, pulse=True))

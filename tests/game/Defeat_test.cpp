@@ -133,13 +133,8 @@ const DefeatCase kCases[] = {
      [](DefeatRun& run) -> std::function<bool()> {
          DefeatRun::Player().health = 1.0f;
          run.pilot.missBy = {0.0f, 25.0f, 0.0f};
-         EXPECT_TRUE(run.game.RunUntil(
-             [&] {
-                 run.pilot.PlayFrame();
-                 return DefeatRun::Player().health < 0.0f;
-             },
-             60 * kSecond))
-             << "the enemies' fire takes the last health";
+         for (int frame = 0; frame < 60 * kSecond && DefeatRun::Player().health >= 0.0f; ++frame) run.pilot.PlayFrame();
+         EXPECT_LT(DefeatRun::Player().health, 0.0f) << "the enemies' fire takes the last health";
          run.pilot.missBy = {};
          const int groups = Managers::EnemyManager::Instance()->currentLevel_enemyCounter;
          return [groups] {

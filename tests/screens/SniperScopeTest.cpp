@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "common/GameSceneFixture.h"
 #include "common/pilot/GamePilot.h"
 #include "core/flow/UIManager.h"
 #include "engine/input/WorldInput.h"
@@ -36,12 +37,7 @@ class SniperScopeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         HF_REQUIRE_DISPLAY();
-        engine::WindowOptions options;
-        options.width = 1280;
-        options.height = 720;
-        options.hidden = true;
-        options.vsync = false;
-        ASSERT_TRUE(window.Open(options)) << "the window did not open";
+        ASSERT_TRUE(window.Open(hf::test::HiddenWindow(1280, 720))) << "the window did not open";
         ASSERT_TRUE(pilot.Boot());
         pilot.ConsentGivenEarlier();
         ASSERT_TRUE(pilot.PlayToGame(20 * 60));

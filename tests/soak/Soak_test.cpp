@@ -4,10 +4,12 @@
 // the last level is within a few percent of what it was after the hundredth.
 //
 // Its own program and CTest label ("soak"), outside the default run: `ctest -C soak -L soak`.
-// HF_SOAK_LEVELS sets another number of levels (the checkpoint is then a tenth of them).
+// HF_SOAK_LEVELS sets another number of levels, at least 100 (the checkpoint is a tenth of them,
+// and at least the fiftieth).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -36,12 +38,14 @@ long StatusKilobytes(const char* field) {
 int SoakLevels() {
     const char* value = std::getenv("HF_SOAK_LEVELS");
     const int n = value ? std::atoi(value) : 1000;
-    return n >= 10 ? n : 1000;
+    // The first levels load each level's content once; the checkpoint must come after that.
+    return std::max(n, 100);
 }
 
 TEST(Soak, AThousandLevelsPlayedInOneRunKeepTheMemoryFlat) {
     const int levels = SoakLevels();
-    const int checkpoint = levels / 10;
+    // After the first levels each level's content is loaded; a short run checks from its middle.
+    const int checkpoint = std::max(levels / 10, std::min(50, levels / 2));
     GamePilot game;
     ASSERT_TRUE(game.Boot());
     ASSERT_TRUE(game.PlayToGame(20 * kSecond));

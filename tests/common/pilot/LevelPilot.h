@@ -1,16 +1,17 @@
 #pragma once
 // The test pilot at the controls of a level: it plays the level now loaded as a person would,
 // through the input system only. It reads the world a player reads off the screen (the live
-// enemies of the open group and where their bodies are, the gun in hand and its cartridges, the
-// timer, whether the kill cam has the view), and it answers with the finger: a tap into the
+// enemies of the open group and where their bodies are, the gun in hand and its cartridges,
+// whether the kill cam has the view), and it answers with the finger: a tap into the
 // aiming view at each cover, a drag that brings the aim onto a target, a hold and a release
 // (the sniper rifle, the grenade launcher and the cockpit rockets fire on release, the others
 // while held). It waits while the gun cycles its bolt or reloads, and while slow motion and the
 // kill cam play out, then aims again.
 //
 // The aim is a drag: the look control turns the rig by the finger's movement, so the pilot
-// moves the finger by the angle still missing (half of it per frame, which settles despite the
-// look control's easing and its one-frame lag), with the grenade's arc taken into account.
+// moves the finger by the angle still missing (half of it per frame, less what the look control
+// has been asked for and not shown yet, which settles despite its easing and its one-frame lag),
+// with the grenade's arc taken into account.
 // Header-only, like GamePilot.
 
 #include <gtest/gtest.h>

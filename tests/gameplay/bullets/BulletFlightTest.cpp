@@ -301,17 +301,9 @@ namespace content_bullets {
 class BulletTemplateTest : public hf::test::BattleTest {
 protected:
     void SetUp() override {
-        Managers::RegisterGameTypes(engine::Registry::Instance());
-        BattleTest::WireRecorders();
-        const char* source = std::getenv("HF_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "CTest sets HF_SOURCE_DIR";
-        previousRoot_ = engine::Content::Root();
-        engine::Content::SetRoot(std::string(source) + "/content");
+        ASSERT_NO_FATAL_FAILURE(UseGameContent());
     }
-    void TearDown() override { engine::Content::SetRoot(previousRoot_); }
-
-private:
-    std::string previousRoot_;
+    void TearDown() override { RestoreContent(); }
 };
 
 TEST_F(BulletTemplateTest, EveryWeaponsBulletDealsItsDamage) {

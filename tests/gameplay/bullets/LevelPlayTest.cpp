@@ -6,17 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "common/WorldFixture.h"
+#include "common/GameSceneFixture.h"
 #include "core/data/PlayerData.h"
-#include "core/startup/GameTypes.h"
-#include "engine/core/Clock.h"
-#include "engine/data/Instantiate.h"
-#include "engine/data/Registry.h"
-#include "engine/data/Resources.h"
-#include "engine/platform/Preferences.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/hud/DistanceGUIManager.h"
-#include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelFinishedArgs.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/player/PlayerController.h"
@@ -28,32 +21,22 @@ namespace {
 class LevelPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Managers::RegisterGameTypes(engine::Registry::Instance());
-        store_ = engine::PreferencesStore::OpenInMemory();
-        engine::PlayerPrefs::Use(store_.get());
-        engine::SetActiveWallClock(&tw.clock());
-        Managers::LevelManager::ResetForTests();
-        Managers::EnemyManager::ResetForTests();
-        Behaviours::LevelBehaviour::ResetForTests();
-        engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Gameplay"));
-        engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Enemies"));
-        tw.Frames(1);
+        scene_ = std::make_unique<hf::test::GameSceneState>(tw);
+        hf::test::MakeGameScene(tw);
         Managers::LevelManager::LevelCompleted.Add(engine::Delegate<Models::LevelFinishedArgs>(
             this, [this](Models::LevelFinishedArgs a) { results.push_back(a.success); }));
     }
     void TearDown() override {
         Managers::LevelManager::LevelCompleted.Remove(
             engine::Delegate<Models::LevelFinishedArgs>(this, [](Models::LevelFinishedArgs) {}));
-        Controller::PlayerController::player.reset();
-        engine::SetActiveWallClock(nullptr);
-        engine::PlayerPrefs::Use(nullptr);
+        scene_.reset();
     }
 
     hf::test::TestWorld tw;
     std::vector<bool> results;
 
 private:
-    std::unique_ptr<engine::PreferencesStore> store_;
+    std::unique_ptr<hf::test::GameSceneState> scene_;
 };
 
 TEST_F(LevelPlayTest, ShootingEveryEnemyAtEachCoverWinsTheFirstLevel) {

@@ -6,17 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/WorldFixture.h"
 #include "core/data/WeaponType.h"
+#include "core/startup/GameTypes.h"
 #include "core/util/ObjectPool.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Content.h"
+#include "engine/data/Registry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Preferences.h"
@@ -74,7 +79,25 @@ protected:
         BattleLinks::takeCover = [this](Behaviours::WeaponType m) { coversTaken.push_back(m); };
         BattleLinks::currentLevel = [this]() -> engine::Transform* { return level ? &level->transform() : nullptr; };
     }
+    // The game's types registered (the recorders wired again after the game's own wiring) and the
+    // content read from the game's own folder, until RestoreContent.
+    void UseGameContent() {
+        Managers::RegisterGameTypes(engine::Registry::Instance());
+        WireRecorders();
+        const char* source = std::getenv("HF_SOURCE_DIR");
+        ASSERT_NE(source, nullptr) << "CTest sets HF_SOURCE_DIR";
+        previousRoot_ = engine::Content::Root();
+        engine::Content::SetRoot(engine::text::Concat({source, "/content"}));
+        usingGameContent_ = true;
+    }
+    // The content folder as it was before UseGameContent.
+    void RestoreContent() {
+        if (!usingGameContent_) return;
+        engine::Content::SetRoot(previousRoot_);
+        usingGameContent_ = false;
+    }
     ~BattleTest() override {
+        RestoreContent();
         BattleLinks::Clear();
         AsSniperKit::ActionCam.reset();
         AsSniperKit::Environment.reset();
@@ -165,6 +188,8 @@ protected:
 private:
     std::unique_ptr<engine::PreferencesStore> store_;
     engine::ManualWallClock wallClock_;
+    std::string previousRoot_;
+    bool usingGameContent_ = false;
 };
 
 }  // namespace hf::test

@@ -102,15 +102,10 @@ TEST_F(EnemyFireTest, TargetFinderRegistersATagThenFindsItsObjectsWithinReach) {
 class EnemyRocketTest : public EnemyFireTest {
 protected:
     void SetUp() override {
-        Managers::RegisterGameTypes(engine::Registry::Instance());
-        WireRecorders();
+        ASSERT_NO_FATAL_FAILURE(UseGameContent());
         WireFire();
-        const char* source = std::getenv("HF_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "CTest sets HF_SOURCE_DIR";
-        previousRoot_ = engine::Content::Root();
-        engine::Content::SetRoot(std::string(source) + "/content");
     }
-    void TearDown() override { engine::Content::SetRoot(previousRoot_); }
+    void TearDown() override { RestoreContent(); }
 
     EnemyBullet& Rocket(const engine::Vector3& at, const engine::Vector3& velocity) {
         engine::GameObject& go = tw.Make("Rocket");
@@ -125,9 +120,6 @@ protected:
         body.set_velocity(velocity);
         return rocket;
     }
-
-private:
-    std::string previousRoot_;
 };
 
 TEST_F(EnemyRocketTest, RocketHurtsTheHelicopterByTheRocketEnemysDamage) {

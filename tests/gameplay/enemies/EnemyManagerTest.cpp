@@ -151,15 +151,9 @@ TEST_F(EnemyManagerTest, OutlineColourFollowsTheWeapon) {
 class EnemySpawnerTest : public BattleTest {
 protected:
     void SetUp() override {
-        Managers::RegisterGameTypes(engine::Registry::Instance());
-        WireRecorders();
-        const char* source = std::getenv("HF_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "CTest sets HF_SOURCE_DIR";
-        previousRoot_ = engine::Content::Root();
-        engine::Content::SetRoot(std::string(source) + "/content");
+        ASSERT_NO_FATAL_FAILURE(UseGameContent());
     }
-    void TearDown() override { engine::Content::SetRoot(previousRoot_); }
-    std::string previousRoot_;
+    void TearDown() override { RestoreContent(); }
 
     EnemySpawner& Spawner(const engine::Vector3& scale, std::vector<std::string> templates) {
         engine::GameObject& go = tw.Make("Spawner");

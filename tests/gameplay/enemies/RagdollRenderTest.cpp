@@ -13,6 +13,7 @@
 #include "engine/data/Registry.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "common/GameSceneFixture.h"
 #include "engine/window/Screenshot.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowFixture.h"
@@ -25,27 +26,14 @@ class RagdollRenderTest : public hf::test::BattleTest {
 protected:
     void SetUp() override {
         HF_REQUIRE_DISPLAY();
-        engine::WindowOptions options;
-        options.width = 480;
-        options.height = 360;
-        options.hidden = true;
-        options.vsync = false;
-        ASSERT_TRUE(window.Open(options));
-        Managers::RegisterGameTypes(engine::Registry::Instance());
-        WireRecorders();
-        const char* source = std::getenv("HF_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "CTest sets HF_SOURCE_DIR";
-        previousRoot_ = engine::Content::Root();
-        engine::Content::SetRoot(std::string(source) + "/content");
+        ASSERT_TRUE(window.Open(hf::test::HiddenWindow(480, 360)));
+        ASSERT_NO_FATAL_FAILURE(UseGameContent());
     }
     void TearDown() override {
         if (window.isOpen()) window.Close();
-        if (!previousRoot_.empty()) engine::Content::SetRoot(previousRoot_);
+        RestoreContent();
     }
-    void Keep(const engine::Screenshot& shot, const std::string& name) {
-        const char* dir = std::getenv("HF_LEVEL_SHOTS");
-        if (dir && *dir) shot.SavePng(std::string(dir) + "/" + name + ".png");
-    }
+    static void Keep(const engine::Screenshot& shot, const std::string& name) { hf::test::KeepShot(shot, name); }
     // The rows holding the soldier's olive cloth: the highest one (0 when there is none) and how
     // many such pixels there are.
     static std::pair<int, int> Cloth(const engine::Screenshot& shot) {
@@ -64,9 +52,6 @@ protected:
     }
 
     engine::Window window;
-
-private:
-    std::string previousRoot_;
 };
 
 TEST_F(RagdollRenderTest, KilledSoldierDropsAsADeadBody) {

@@ -24,19 +24,14 @@ using hf::test::BattleTest;
 class SoldierTemplateTest : public BattleTest {
 protected:
     void SetUp() override {
-        Managers::RegisterGameTypes(engine::Registry::Instance());
-        WireRecorders();
-        const char* source = std::getenv("HF_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "CTest sets HF_SOURCE_DIR";
-        previousRoot_ = engine::Content::Root();
-        engine::Content::SetRoot(std::string(source) + "/content");
+        ASSERT_NO_FATAL_FAILURE(UseGameContent());
         engine::GameObject& enemies = tw.Make("Enemies", level);
         enemies.AddComponent<Controller::EnemyController>();
         engine::GameObject& group = tw.Make("Group");
         Manager().enemySpawnPos.emplace_back(&group);
         Manager().currentLevel_enemyCounter = 1;
     }
-    void TearDown() override { engine::Content::SetRoot(previousRoot_); }
+    void TearDown() override { RestoreContent(); }
 
     engine::GameObject& Spawn(const char* path, const engine::Vector3& at) {
         engine::GameObject* go = engine::Instantiate(engine::TemplateRef(path), at, engine::Quaternion::identity);
@@ -49,9 +44,6 @@ protected:
         auto bodies = world.FindObjectsOfType<Controls::DeadReplace>();
         return bodies.empty() ? nullptr : bodies.front();
     }
-
-private:
-    std::string previousRoot_;
 };
 
 TEST_F(SoldierTemplateTest, HeadShotKillLeavesADeadBodyWithTheSameBones) {

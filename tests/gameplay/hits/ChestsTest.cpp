@@ -37,12 +37,7 @@ namespace {
 class ChestsTest : public hf::test::BattleTest {
 protected:
     void SetUp() override {
-        Managers::RegisterGameTypes(engine::Registry::Instance());
-        WireRecorders();
-        const char* source = std::getenv("HF_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "CTest sets HF_SOURCE_DIR";
-        previousRoot_ = engine::Content::Root();
-        engine::Content::SetRoot(std::string(source) + "/content");
+        ASSERT_NO_FATAL_FAILURE(UseGameContent());
 
         engine::GameObject& root = tw.Make("TopBar");
         engine::GameObject& content = tw.Make("Content", &root);
@@ -64,7 +59,7 @@ protected:
     }
     void TearDown() override {
         Controller::PlayerController::player.reset();
-        engine::Content::SetRoot(previousRoot_);
+        RestoreContent();
     }
 
     // A chest of kind Z at 10 m ahead with a solid box, an animator and an outline.
@@ -89,9 +84,6 @@ protected:
 
     Models::TopBarModel* bar = nullptr;
     Controller::PlayerController* player = nullptr;
-
-private:
-    std::string previousRoot_;
 };
 
 TEST_F(ChestsTest, EachChestPaysItsCurrencyOnceAndLetsLaterBulletsThrough) {

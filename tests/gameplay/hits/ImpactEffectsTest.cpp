@@ -16,14 +16,9 @@ namespace {
 class ImpactEffectsTest : public hf::test::BattleTest {
 protected:
     void SetUp() override {
-        Managers::RegisterGameTypes(engine::Registry::Instance());
-        WireRecorders();
-        const char* source = std::getenv("HF_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "CTest sets HF_SOURCE_DIR";
-        previousRoot_ = engine::Content::Root();
-        engine::Content::SetRoot(std::string(source) + "/content");
+        ASSERT_NO_FATAL_FAILURE(UseGameContent());
     }
-    void TearDown() override { engine::Content::SetRoot(previousRoot_); }
+    void TearDown() override { RestoreContent(); }
 
     int Count(const std::string& name) {
         int n = 0;
@@ -40,9 +35,6 @@ protected:
         zone.ParticleHit = engine::TemplateRef("Prefabs/Effects/HitSparks");
         return zone;
     }
-
-private:
-    std::string previousRoot_;
 };
 
 TEST_F(ImpactEffectsTest, SecondDoubleShotMarkerShowsOnlyTheDoubleHit) {

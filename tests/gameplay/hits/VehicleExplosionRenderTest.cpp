@@ -13,6 +13,7 @@
 #include "engine/data/Registry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "common/GameSceneFixture.h"
 #include "engine/window/Screenshot.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowFixture.h"
@@ -25,27 +26,14 @@ class VehicleExplosionRenderTest : public hf::test::BattleTest {
 protected:
     void SetUp() override {
         HF_REQUIRE_DISPLAY();
-        engine::WindowOptions options;
-        options.width = 480;
-        options.height = 270;
-        options.hidden = true;
-        options.vsync = false;
-        if (!window.Open(options)) GTEST_SKIP() << "no OpenGL window on this display";
-        Managers::RegisterGameTypes(engine::Registry::Instance());
-        WireRecorders();
-        const char* source = std::getenv("HF_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "CTest sets HF_SOURCE_DIR";
-        previousRoot_ = engine::Content::Root();
-        engine::Content::SetRoot(std::string(source) + "/content");
+        if (!window.Open(hf::test::HiddenWindow(480, 270))) GTEST_SKIP() << "no OpenGL window on this display";
+        ASSERT_NO_FATAL_FAILURE(UseGameContent());
     }
     void TearDown() override {
         window.Close();
-        if (!previousRoot_.empty()) engine::Content::SetRoot(previousRoot_);
+        RestoreContent();
     }
-    void Keep(const engine::Screenshot& shot, const std::string& name) {
-        const char* dir = std::getenv("HF_LEVEL_SHOTS");
-        if (dir && *dir) shot.SavePng(std::string(dir) + "/" + name + ".png");
-    }
+    static void Keep(const engine::Screenshot& shot, const std::string& name) { hf::test::KeepShot(shot, name); }
     // Pixels that showed the grey-blue background before and show something warm (fire) after.
     static int CaughtFire(const engine::Screenshot& before, const engine::Screenshot& after) {
         int n = 0;
@@ -58,9 +46,6 @@ protected:
     }
 
     engine::Window window;
-
-private:
-    std::string previousRoot_;
 };
 
 TEST_F(VehicleExplosionRenderTest, ShotUpCarBurstsIntoFire) {

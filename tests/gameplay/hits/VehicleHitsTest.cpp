@@ -32,15 +32,10 @@ namespace {
 class VehicleHitsTest : public hf::test::BattleTest {
 protected:
     void SetUp() override {
-        Managers::RegisterGameTypes(engine::Registry::Instance());
-        WireRecorders();
-        const char* source = std::getenv("HF_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "CTest sets HF_SOURCE_DIR";
-        previousRoot_ = engine::Content::Root();
-        engine::Content::SetRoot(std::string(source) + "/content");
+        ASSERT_NO_FATAL_FAILURE(UseGameContent());
         mode = WeaponType::SniperRifle;
     }
-    void TearDown() override { engine::Content::SetRoot(previousRoot_); }
+    void TearDown() override { RestoreContent(); }
 
     // A marker whose material colour the vehicle sets.
     engine::GameObject& Marker(engine::GameObject& parent) {
@@ -90,8 +85,6 @@ protected:
         zone.OnHit(HitOn(zone, zone.transform().position()), StillBullet(1));
     }
 
-private:
-    std::string previousRoot_;
     std::vector<std::shared_ptr<engine::Material>> materials_;
 };
 

@@ -6,25 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
-#include "common/WorldFixture.h"
+#include "common/GameSceneFixture.h"
 #include "core/data/PlayerData.h"
-#include "core/startup/GameTypes.h"
 #include "core/util/ObjectPool.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/data/Instantiate.h"
-#include "engine/data/Registry.h"
-#include "engine/data/Resources.h"
-#include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "gameplay/bullets/AsSniperKit.h"
-#include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/killcam/AsActionCamera.h"
-#include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelFinishedArgs.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/player/PlayerController.h"
@@ -36,18 +27,9 @@ namespace hf::test {
 class FirstLevel {
 public:
     FirstLevel() {
-        Managers::RegisterGameTypes(engine::Registry::Instance());
         engine::Random::InitState(3);
-        store_ = engine::PreferencesStore::OpenInMemory();
-        engine::PlayerPrefs::Use(store_.get());
-        engine::SetActiveWallClock(&tw.clock());
-        Managers::LevelManager::ResetForTests();
-        Managers::EnemyManager::ResetForTests();
-        Behaviours::LevelBehaviour::ResetForTests();
         Utilities::ObjectPool::ResetForTests();
-        engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Gameplay"));
-        engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Enemies"));
-        tw.Frames(1);
+        MakeGameScene(tw);
         Managers::LevelManager::LevelCompleted.Add(engine::Delegate<Models::LevelFinishedArgs>(
             this, [this](Models::LevelFinishedArgs a) { results.push_back(a.success); }));
         Datas::PlayerData::SetLastPlayedLevel(0);
@@ -62,8 +44,7 @@ public:
         AsSniperKit::ActionCam.reset();
         Utilities::ObjectPool::ResetForTests();
         engine::Time::set_timeScale(1.0f);
-        engine::SetActiveWallClock(nullptr);
-        engine::PlayerPrefs::Use(nullptr);
+        scene_.Leave();
     }
     FirstLevel(const FirstLevel&) = delete;
     FirstLevel& operator=(const FirstLevel&) = delete;
@@ -116,7 +97,7 @@ public:
     AsActionCamera* killCam = nullptr;
 
 private:
-    std::unique_ptr<engine::PreferencesStore> store_;
+    GameSceneState scene_{tw};
 };
 
 }  // namespace hf::test

@@ -5,10 +5,10 @@
 // With HF_LEVEL_SHOTS=<folder> set, the pictures are written there, to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <algorithm>
 
+#include "common/GameSceneFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/window/Screenshot.h"
 #include "engine/window/Window.h"
@@ -20,10 +20,7 @@ namespace {
 
 using hf::test::FirstLevel;
 
-void Keep(const engine::Screenshot& shot, const std::string& name) {
-    const char* dir = std::getenv("HF_LEVEL_SHOTS");
-    if (dir && *dir) shot.SavePng(std::string(dir) + "/" + name + ".png");
-}
+using hf::test::KeepShot;
 
 // Counts of telling pixels: the bullet's bright tracer in the middle of the picture, and the
 // rig's dark gun in the bottom quarter of the middle third (the aiming view's own foreground).
@@ -48,12 +45,7 @@ Telling Count(const engine::Screenshot& shot) {
 TEST(KillCamRenderTest, FlightIsSeenThroughTheKillCamWithTheBulletFramed) {
     HF_REQUIRE_DISPLAY();
     engine::Window window;
-    engine::WindowOptions options;
-    options.width = 480;
-    options.height = 360;
-    options.hidden = true;
-    options.vsync = false;
-    ASSERT_TRUE(window.Open(options));
+    ASSERT_TRUE(window.Open(hf::test::HiddenWindow(480, 360)));
     FirstLevel level;
     ASSERT_NE(level.killCam, nullptr);
     engine::Camera* own = level.killCam->GetComponent<engine::Camera>();
@@ -61,7 +53,7 @@ TEST(KillCamRenderTest, FlightIsSeenThroughTheKillCamWithTheBulletFramed) {
     ASSERT_TRUE(level.ReachAim(step));
     for (int i = 0; i < 5; ++i) step();
     const engine::Screenshot aiming = window.Capture();
-    Keep(aiming, "KillCam_Aiming");
+    KeepShot(aiming, "KillCam_Aiming");
 
     level.AimAndShoot();
     bool tookOver = false;
@@ -74,7 +66,7 @@ TEST(KillCamRenderTest, FlightIsSeenThroughTheKillCamWithTheBulletFramed) {
     ASSERT_TRUE(own->enabled()) << "still in flight";
     EXPECT_FALSE(FirstLevel::PlayerViewOn());
     const engine::Screenshot flight = window.Capture();
-    Keep(flight, "KillCam_Flight");
+    KeepShot(flight, "KillCam_Flight");
 
     const Telling a = Count(aiming), f = Count(flight);
     ASSERT_GT(a.gun, 1000) << "the aiming view shows the rig's gun";

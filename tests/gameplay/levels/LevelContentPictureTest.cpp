@@ -5,67 +5,18 @@
 // With HF_LEVEL_SHOTS=<folder> set, the pictures are written there as <Level>.png, to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <set>
 #include <string>
 
-#include "common/WorldFixture.h"
+#include "common/GameSceneFixture.h"
 #include "core/data/PlayerData.h"
-#include "core/startup/GameTypes.h"
-#include "engine/core/Clock.h"
-#include "engine/data/Instantiate.h"
-#include "engine/data/Registry.h"
-#include "engine/data/Resources.h"
-#include "engine/platform/Preferences.h"
 #include "engine/window/Screenshot.h"
-#include "engine/window/Window.h"
-#include "engine/window/WindowFixture.h"
-#include "gameplay/enemies/EnemyManager.h"
-#include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/player/PlayerController.h"
 
 namespace {
 
-class LevelContentPictureTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        HF_REQUIRE_DISPLAY();
-        engine::WindowOptions options;
-        options.width = 640;
-        options.height = 360;
-        options.hidden = true;
-        options.vsync = false;
-        if (!window.Open(options)) GTEST_SKIP() << "no OpenGL window on this display";
-        Managers::RegisterGameTypes(engine::Registry::Instance());
-        store_ = engine::PreferencesStore::OpenInMemory();
-        engine::PlayerPrefs::Use(store_.get());
-        engine::SetActiveWallClock(&tw.clock());
-        Managers::LevelManager::ResetForTests();
-        Managers::EnemyManager::ResetForTests();
-        Behaviours::LevelBehaviour::ResetForTests();
-        engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Gameplay"));
-        tw.Make("Enemies").AddComponent<Managers::EnemyManager>();
-    }
-    void TearDown() override {
-        Controller::PlayerController::player.reset();
-        engine::SetActiveWallClock(nullptr);
-        engine::PlayerPrefs::Use(nullptr);
-        window.Close();
-    }
-
-    void Keep(const engine::Screenshot& shot, const std::string& name) {
-        const char* dir = std::getenv("HF_LEVEL_SHOTS");
-        if (dir && *dir) shot.SavePng(std::string(dir) + "/" + name + ".png");
-    }
-
-    hf::test::TestWorld tw;
-    engine::Window window;
-
-private:
-    std::unique_ptr<engine::PreferencesStore> store_;
-};
+using LevelContentPictureTest = hf::test::GameSceneWindowTest;
 
 TEST_F(LevelContentPictureTest, EveryLevelShowsSkyGroundAndSceneryFromItsFirstCover) {
     auto manager = Managers::LevelManager::Instance();

@@ -24,16 +24,11 @@ namespace {
 class LevelContentPropsTest : public hf::test::BattleTest {
 protected:
     void SetUp() override {
-        Managers::RegisterGameTypes(engine::Registry::Instance());
-        WireRecorders();
-        const char* source = std::getenv("HF_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "CTest sets HF_SOURCE_DIR";
-        previousRoot_ = engine::Content::Root();
-        engine::Content::SetRoot(std::string(source) + "/content");
+        ASSERT_NO_FATAL_FAILURE(UseGameContent());
     }
     void TearDown() override {
         Miscellaneous::ExplosionObjects::explosionObjects.reset();
-        engine::Content::SetRoot(previousRoot_);
+        RestoreContent();
     }
 
     engine::GameObject& Place(const std::string& path, const engine::Vector3& at) {
@@ -60,9 +55,6 @@ protected:
     }
 
     void Seconds(float s) { tw.Frames(static_cast<int>(s * 60.0f + 0.5f)); }
-
-private:
-    std::string previousRoot_;
 };
 
 TEST_F(LevelContentPropsTest, AShotAtTheHangingBoardCutsItDownAndPutsItsMarkerAway) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/WorldFixture.h"
+#include "common/GameSceneFixture.h"
 #include "core/data/PlayerData.h"
 #include "core/startup/GameTypes.h"
 #include "engine/core/Clock.h"
@@ -80,15 +81,9 @@ using Behaviours::WeaponType;
 class LevelContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Managers::RegisterGameTypes(engine::Registry::Instance());
-        store_ = engine::PreferencesStore::OpenInMemory();
-        engine::PlayerPrefs::Use(store_.get());
-        engine::SetActiveWallClock(&tw.clock());
-        Managers::LevelManager::ResetForTests();
-        Managers::EnemyManager::ResetForTests();
+        scene_ = std::make_unique<hf::test::GameSceneState>(tw);
         Managers::ShopManager::ResetForTests();
         Managers::InventoryManager::ResetForTests();
-        Behaviours::LevelBehaviour::ResetForTests();
         Managers::TutorialManager::ResetForTests();
         Behaviours::Tutorial::SniperTutorialBehaviour::sniperTutorial.reset();
         const engine::Template* section = engine::Resources::LoadTemplate("Scene/Gameplay");
@@ -104,9 +99,7 @@ protected:
     void TearDown() override {
         Behaviours::Tutorial::SniperTutorialBehaviour::sniperTutorial.reset();
         Managers::TutorialManager::ResetForTests();
-        Controller::PlayerController::player.reset();
-        engine::SetActiveWallClock(nullptr);
-        engine::PlayerPrefs::Use(nullptr);
+        scene_.reset();
     }
 
     // The level index that plays NAME, or -1.
@@ -132,7 +125,7 @@ protected:
     Managers::EnemyManager* enemies = nullptr;
 
 private:
-    std::unique_ptr<engine::PreferencesStore> store_;
+    std::unique_ptr<hf::test::GameSceneState> scene_;
 };
 
 TEST_F(LevelContentTest, EveryListedLevelLoadsCleanlyWithAGroupPerCoverAndTheOrderedOnesGrowHarder) {

@@ -31,12 +31,7 @@ namespace {
 class ExplosionObjectsTest : public hf::test::BattleTest {
 protected:
     void SetUp() override {
-        Managers::RegisterGameTypes(engine::Registry::Instance());
-        WireRecorders();
-        const char* source = std::getenv("HF_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "CTest sets HF_SOURCE_DIR";
-        previousRoot_ = engine::Content::Root();
-        engine::Content::SetRoot(std::string(source) + "/content");
+        ASSERT_NO_FATAL_FAILURE(UseGameContent());
         Kalmora::Core::UIModule::ResetForTests();
         auto& module = tw.Make("UI").AddComponent<Kalmora::Core::UIModule>();
         engine::GameObject& screen = tw.Make("Victory");
@@ -51,7 +46,7 @@ protected:
     void TearDown() override {
         ExplosionObjects::explosionObjects.reset();
         Kalmora::Core::UIModule::ResetForTests();
-        engine::Content::SetRoot(previousRoot_);
+        RestoreContent();
     }
 
     // A barrel at POSITION: a kinematic body with a solid collider, an orange outline, HEALTH,
@@ -85,9 +80,6 @@ protected:
     void Seconds(float s) { tw.Frames(static_cast<int>(s * 60.0f + 0.5f)); }
 
     ViewModels::VictoryViewModel* victory = nullptr;
-
-private:
-    std::string previousRoot_;
 };
 
 TEST_F(ExplosionObjectsTest, OutlineShowsHealthBandsAndTheLastShotExplodes) {

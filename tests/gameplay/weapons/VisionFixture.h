@@ -12,20 +12,14 @@
 #include <sstream>
 #include <string>
 
-#include "common/WorldFixture.h"
+#include "common/GameSceneFixture.h"
 #include "core/data/PlayerData.h"
 #include "core/startup/GameTypes.h"
-#include "engine/core/Clock.h"
 #include "engine/data/Content.h"
-#include "engine/data/Instantiate.h"
 #include "engine/data/Registry.h"
-#include "engine/data/Resources.h"
-#include "engine/platform/Preferences.h"
 #include "engine/platform/TempDir.h"
 #include "engine/render/ImageEffect.h"
-#include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/hud/TopBarViewModel.h"
-#include "gameplay/levels/LevelBehaviour.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/weapons/VisionController.h"
@@ -60,15 +54,9 @@ public:
         for (int v = 0; v < 5; ++v) WriteLevel(base.str(), static_cast<Items::Visions>(v));
         engine::Content::SetRoot(root_.string());
 
-        store_ = engine::PreferencesStore::OpenInMemory();
-        engine::PlayerPrefs::Use(store_.get());
-        engine::SetActiveWallClock(&tw.clock());
-        Managers::LevelManager::ResetForTests();
-        Managers::EnemyManager::ResetForTests();
-        Behaviours::LevelBehaviour::ResetForTests();
+        scene_ = std::make_unique<GameSceneState>(tw);
         Controller::VisionController::ResetForTests();
-        engine::Instantiate(*engine::Resources::LoadTemplate("Scene/Gameplay"));
-        tw.Make("Enemies").AddComponent<Managers::EnemyManager>();
+        MakeGameplayScene(tw);
         bar = tw.world.FindObjectOfType<ViewModels::TopBarViewModel>();
         player = Controller::PlayerController::player.get();
         // The top bar as the screen manager opens it.
@@ -81,9 +69,7 @@ public:
         tw.Frames(1);
     }
     ~VisionWorld() {
-        Controller::PlayerController::player.reset();
-        engine::SetActiveWallClock(nullptr);
-        engine::PlayerPrefs::Use(nullptr);
+        scene_.reset();
         engine::Content::SetRoot(previousRoot_);
     }
     VisionWorld(const VisionWorld&) = delete;
@@ -124,7 +110,7 @@ private:
     std::string previousRoot_;
     engine::TempDir dir_{"hoverfire-vision"};
     std::filesystem::path root_;
-    std::unique_ptr<engine::PreferencesStore> store_;
+    std::unique_ptr<GameSceneState> scene_;
 };
 
 }  // namespace hf::test::vision

@@ -14,6 +14,7 @@
 #include "engine/data/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "common/GameSceneFixture.h"
 #include "engine/window/Screenshot.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowFixture.h"
@@ -34,12 +35,7 @@ class VisionRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         HF_REQUIRE_DISPLAY();
-        engine::WindowOptions options;
-        options.width = 640;
-        options.height = 360;
-        options.hidden = true;
-        options.vsync = false;
-        if (!window.Open(options)) GTEST_SKIP() << "no OpenGL window on this display";
+        if (!window.Open(hf::test::HiddenWindow(640, 360))) GTEST_SKIP() << "no OpenGL window on this display";
         scene = std::make_unique<hf::test::vision::VisionWorld>();
     }
     void TearDown() override {
@@ -56,7 +52,7 @@ protected:
     engine::Screenshot Draw(const std::string& name) {
         window.RenderFrame(scene->tw.world);
         engine::Screenshot shot = window.Capture();
-        if (const char* dir = std::getenv("HF_LEVEL_SHOTS"); dir && *dir) shot.SavePng(std::string(dir) + "/" + name + ".png");
+        hf::test::KeepShot(shot, name);
         return shot;
     }
     // Every pixel below the top bar's strip.

@@ -46,10 +46,10 @@ protected:
         vm->View()->elementsRoot = &tw.Make("Rows").transform();
     }
     // A new model, as at game start, reading the player's league state from player data.
-    LeaderBoardModel& Start(int league, int currentXp, int reward = 0) {
+    LeaderBoardModel& Start(int league, int currentXp, int reward = 0, int allTimeXp = 1000) {
         PlayerData::SetLeagueData(league);
         PlayerData::SetCurrentXp(currentXp);
-        PlayerData::SetAllTimeXp(1000);
+        PlayerData::SetAllTimeXp(allTimeXp);
         PlayerData::SetRankRewardData(reward);
         InitializeScreens();
         return *vm->Model();
@@ -91,6 +91,28 @@ TEST_F(LeagueTest, DefeatsBelowZeroDemoteExceptInTheFirstLeague) {
         EXPECT_EQ(PlayerData::CurrentXp(), c.wantXp) << "from league " << c.league << " at " << c.xp;
         EXPECT_FALSE(m.isRankReward.Value());
         EXPECT_FALSE(vm->playerXpUpDown);
+    }
+}
+
+// A defeat takes its 15 XP off the all-time total too, but a player who has gained less than that
+// keeps a total of 0, not a debt: the first level lost by a new player leaves nothing below zero
+// in the save.
+TEST_F(LeagueTest, DefeatsTakeFromTheAllTimeXpDownToZero) {
+    struct Case {
+        int currentXp, allTimeXp;
+        int wantAllTime;
+    };
+    const Case cases[] = {
+        {0, 0, 0},       // a new player's first defeat
+        {10, 10, 0},     // less gained than a defeat takes
+        {50, 1000, 985}, // the loss is taken in full
+    };
+    for (const Case& c : cases) {
+        LeaderBoardModel& m = Start(0, c.currentXp, 0, c.allTimeXp);
+        m.SaveLeagueData(PlayerData::CurrentXp() - LeaderBoardModel::DefeatXpLoss);
+        EXPECT_EQ(PlayerData::AllTimeXp(), c.wantAllTime) << "from " << c.currentXp << " of " << c.allTimeXp;
+        EXPECT_EQ(m.playerAllTimeXp, c.wantAllTime) << "the board works from what is stored";
+        EXPECT_GE(PlayerData::CurrentXp(), 0);
     }
 }
 
