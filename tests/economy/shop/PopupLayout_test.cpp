@@ -1,4 +1,4 @@
-// The shop and the showroom open under the in-game top bar, which stays up (it shows the money
+// The shop, the showroom and the store packs open under the in-game top bar, which stays up (it shows the money
 // while they are open) and is drawn in front of them: their panels keep clear of the bar's strip,
 // so no title is hidden and no tap meant for the close button lands on the settings gear.
 
@@ -34,11 +34,11 @@ protected:
     }
 };
 
-TEST_F(PopupLayoutTest, ShopAndShowroomPanelsKeepClearOfTheTopBar) {
+TEST_F(PopupLayoutTest, ShopScreensKeepClearOfTheTopBar) {
     engine::GameObject& bar = Load("UI/Hud/TopBar");
     const std::vector<std::string> strip = {"Content/Money",  "Content/Diamonds", "Content/Level",
                                             "Content/Timer",  "Content/NoAds",    "Content/Settings"};
-    for (const char* popupPath : {"UI/Economy/Shop", "UI/Economy/Showroom"}) {
+    for (const char* popupPath : {"UI/Economy/Shop", "UI/Economy/Showroom", "UI/Economy/Packs"}) {
         engine::GameObject& popup = Load(popupPath);
         engine::ui::RectTransform* content = Rect(popup, "Content");
         ASSERT_NE(content, nullptr) << popupPath;
