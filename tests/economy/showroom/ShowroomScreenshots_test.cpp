@@ -20,26 +20,18 @@
 #include "engine/window/Sprite.h"
 #include "engine/window/VirtualDisplay.h"
 #include "engine/window/Window.h"
+#include "engine/window/WindowFixture.h"
 
 namespace hftest {
 namespace {
 
-engine::VirtualDisplay& Display() {
-    static engine::VirtualDisplay display(1280, 720);
-    return display;
-}
-
-int Distance(engine::Color32 a, engine::Color32 b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-}
+using hf::test::window::Distance;
 
 class ShowroomScreenshotTest : public ShowroomScene {
 protected:
     void SetUp() override {
         ShowroomScene::SetUp();
-        if (Display().status() == engine::VirtualDisplay::Status::Missing)
-            GTEST_SKIP() << "no display and Xvfb is not installed: the showroom is not drawn";
-        ASSERT_TRUE(Display().available()) << Display().message();
+        HF_REQUIRE_DISPLAY();
         engine::RegisterSpriteAssets();
         engine::WindowOptions options;
         options.vsync = false;
