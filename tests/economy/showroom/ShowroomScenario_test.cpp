@@ -24,8 +24,8 @@ constexpr int kSecond = 60;
 constexpr const char* kMapShop = "Progression/MapCanvas/LevelMap/Hud/Shop";
 constexpr const char* kMapContinue = "Progression/MapCanvas/LevelMap/Hud/Continue";
 
-TEST(ShowroomScenario, TheShopOpenedFromTheMapLeadsBackToTheMapThroughTheShowroom) {
-    GamePilot pilot;
+// From start-up into the game, the first level won, and the victory popup's continue pressed.
+void WinTheFirstLevelAndContinue(GamePilot& pilot) {
     ASSERT_TRUE(pilot.Boot());
     ASSERT_TRUE(pilot.PlayToGame(20 * kSecond));
     pilot.Frames(kSecond);
@@ -36,6 +36,12 @@ TEST(ShowroomScenario, TheShopOpenedFromTheMapLeadsBackToTheMapThroughTheShowroo
                                12 * kSecond));
     pilot.Frames(2 * kSecond);
     ASSERT_TRUE(pilot.Press("Progression/PopupCanvas/Victory/Content/Continue"));
+}
+
+TEST(ShowroomScenario, TheShopOpenedFromTheMapLeadsBackToTheMapThroughTheShowroom) {
+    GamePilot pilot;
+    ASSERT_NO_FATAL_FAILURE(WinTheFirstLevelAndContinue(pilot));
+    auto& levels = *Managers::LevelManager::Instance();
     ASSERT_TRUE(pilot.ContinueToTheMap(20 * kSecond));
     pilot.Frames(kSecond);
 
@@ -70,16 +76,7 @@ TEST(ShowroomScenario, TheShopOpenedFromTheMapLeadsBackToTheMapThroughTheShowroo
 
 TEST(ShowroomScenario, TheShopOpenedFromTheLootBoxLeadsBackToTheBoxThroughTheShowroom) {
     GamePilot pilot;
-    ASSERT_TRUE(pilot.Boot());
-    ASSERT_TRUE(pilot.PlayToGame(20 * kSecond));
-    pilot.Frames(kSecond);
-    auto& levels = *Managers::LevelManager::Instance();
-    ASSERT_NE(levels.CurrentLevel.get(), nullptr);
-    levels.CurrentLevel->Completed.Invoke(true);
-    ASSERT_TRUE(pilot.RunUntil([&] { return pilot.FindButton("Progression/PopupCanvas/Victory/Content/Continue"); },
-                               12 * kSecond));
-    pilot.Frames(2 * kSecond);
-    ASSERT_TRUE(pilot.Press("Progression/PopupCanvas/Victory/Content/Continue"));
+    ASSERT_NO_FATAL_FAILURE(WinTheFirstLevelAndContinue(pilot));
     // The first box fills a little with every won level: its popup comes before the map.
     auto* box = pilot.world->FindObjectOfType<ViewModels::LootBoxViewModel>(true);
     auto* shop = pilot.world->FindObjectOfType<ViewModels::ShopViewModel>(true);
